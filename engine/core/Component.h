@@ -1,0 +1,77 @@
+#pragma once
+// Base of every behaviour attached to a game object. The frame loop calls the lifecycle
+// methods in creation order; exceptions thrown by them are logged and the frame goes on.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *owner; }
+    Transform& transform() const;
+
+    bool enabled() const { return isEnabled; }
+    // Runs OnEnable/OnDisable at once when the object is active (and Awake first if it never ran).
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInParent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+
+    // Demangled class name, for logs.
+    std::string TypeName() const;
+
+    // Delayed calls by name: an operation registered under a name can be called later
+    // in game time. A call pending on a destroyed component is dropped.
+    void RegisterInvokable(const std::string& method, std::function<void()> call);
+    void Invoke(const std::string& method, float seconds);
+    void InvokeRepeating(const std::string& method, float seconds, float repeatRate);
+    void CancelInvoke(const std::string& method);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& method) const;
+
+    // Lifecycle, in the order the frame runs them.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* owner = nullptr;
+    bool isEnabled = true;
+    bool awoken = false;
+    bool started = false;
+    bool enableCalled = false; // OnEnable ran and OnDisable has not since
+    bool destroyed = false;
+    std::uint64_t creationOrder = 0;
+    std::map<std::string, std::function<void()>> invokables;
+};
+
+// Demangles a type name; used by logs and Component::TypeName.
+std::string DemangleTypeName(const char* mangled);
+
+} // namespace Engine
+// Template members of Component are defined in GameObject.h.

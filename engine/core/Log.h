@@ -1,0 +1,51 @@
+#pragma once
+// The engine's log: info, warning and error lines handed to every registered sink.
+// Safe to call from any thread; sinks are called under one lock, in registration order.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+const char* LogLevelName(LogLevel level);
+
+// A sink receives every line. Sinks must not log themselves.
+class ILogSink {
+public:
+    virtual ~ILogSink() = default;
+    virtual void Write(LogLevel level, std::string_view message) = 0;
+};
+
+class Log {
+public:
+    static void Info(std::string_view message);
+    static void Warning(std::string_view message);
+    static void Error(std::string_view message);
+    static void Write(LogLevel level, std::string_view message);
+
+    // Adds a sink; it stays until RemoveSink. The stderr sink is there from the start.
+    static void AddSink(std::shared_ptr<ILogSink> sink);
+    static void RemoveSink(const std::shared_ptr<ILogSink>& sink);
+    // Turns the built-in stderr sink on or off (tests turn it off to keep output short).
+    static void SetStderrEnabled(bool enabled);
+    // Lowest level written to stderr; others still reach the other sinks.
+    static void SetStderrLevel(LogLevel level);
+};
+
+// Appends every line to a file ("[Info] text"), flushing after each line.
+class FileLogSink : public ILogSink {
+public:
+    explicit FileLogSink(const std::string& path);
+    ~FileLogSink() override;
+    bool IsOpen() const;
+    void Write(LogLevel level, std::string_view message) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+};
+
+} // namespace Engine

@@ -1,0 +1,31 @@
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+Time::State& Time::S() {
+    static State state;
+    return state;
+}
+
+float Time::deltaTime() {
+    return static_cast<float>(S().inFixedStep ? S().fixedDeltaTime : S().deltaTime);
+}
+float Time::unscaledDeltaTime() { return static_cast<float>(S().unscaledDeltaTime); }
+float Time::fixedDeltaTime() { return static_cast<float>(S().fixedDeltaTime); }
+void Time::SetFixedDeltaTime(float seconds) { S().fixedDeltaTime = std::max(0.0001, static_cast<double>(seconds)); }
+float Time::timeScale() { return static_cast<float>(S().timeScale); }
+void Time::SetTimeScale(float scale) { S().timeScale = std::clamp(static_cast<double>(scale), 0.0, 100.0); }
+float Time::time() { return static_cast<float>(S().inFixedStep ? S().fixedTime : S().time); }
+float Time::unscaledTime() { return static_cast<float>(S().unscaledTime); }
+float Time::fixedTime() { return static_cast<float>(S().fixedTime); }
+float Time::realtimeSinceStartup() { return static_cast<float>(S().realtime); }
+float Time::maximumDeltaTime() { return static_cast<float>(S().maximumDeltaTime); }
+int Time::frameCount() { return S().frameCount; }
+bool Time::inFixedTimeStep() { return S().inFixedStep; }
+double Time::timeAsDouble() { return S().time; }
+double Time::unscaledTimeAsDouble() { return S().unscaledTime; }
+void Time::Reset() { S() = State{}; }
+
+} // namespace Engine

@@ -1,0 +1,438 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace Engine {
+
+namespace {
+World* currentWorld = nullptr;
+
+// Pre-order list of a subtree, as handles so that callbacks may destroy parts of it.
+void CollectTree(GameObject& go, std::vector<Handle<GameObject>>& out) {
+    out.emplace_back(&go);
+    for (Transform* child : go.transform().Children()) CollectTree(child->gameObject(), out);
+}
+} // namespace
+
+World::World() { currentWorld = this; }
+
+World::~World() {
+    DestroyEverything();
+    if (currentWorld == this) currentWorld = nullptr;
+}
+
+World& World::Current() {
+    assert(currentWorld != nullptr && "no running application");
+    return *currentWorld;
+}
+
+bool World::Exists() { return currentWorld != nullptr; }
+
+void World::Call(Component& c, void (Component::*method)(), const char* what) {
+    try {
+        (c.*method)();
+    } catch (const std::exception& e) {
+        Log::Error("Exception in " + c.TypeName() + "." + what + " on '" + c.gameObject().name + "': " + e.what());
+    } catch (...) {
+        Log::Error("Exception in " + c.TypeName() + "." + what + " on '" + c.gameObject().name + "'");
+    }
+}
+
+void World::RegisterObject(GameObject& go, Scene& scene) {
+    go.ownerScene = &scene;
+    if (go.transformPtr->parentPtr == nullptr) scene.roots.push_back(go.transformPtr);
+}
+
+void World::RegisterComponent(Component& c) {
+    c.creationOrder = nextOrder++;
+    components.push_back(&c);
+    if (constructionDepth > 0) pendingAwake.push_back(&c);
+    else ActivateComponent(c);
+}
+
+void World::ActivateComponent(Component& c) {
+    if (c.destroyed || !c.owner->activeInHierarchy()) return;
+    if (!c.awoken) {
+        c.awoken = true;
+        Call(c, &Component::Awake, "Awake");
+        if (c.destroyed || !c.owner->activeInHierarchy()) return;
+    }
+    if (c.isEnabled && !c.enableCalled) {
+        c.enableCalled = true;
+        Call(c, &Component::OnEnable, "OnEnable");
+        if (!c.started) pendingStart.push_back(&c);
+    }
+}
+
+void World::OnActiveChanged(GameObject& go) {
+    std::vector<Handle<GameObject>> tree;
+    CollectTree(go, tree);
+    for (auto& h : tree) {
+        GameObject* g = h.Get();
+        if (g == nullptr) continue;
+        bool active = g->activeInHierarchy();
+        std::vector<Handle<Component>> comps;
+        for (auto& c : g->components) comps.emplace_back(c.get());
+        for (auto& hc : comps) {
+            Component* c = hc.Get();
+            if (c == nullptr || c->destroyed) continue;
+            if (active) {
+                ActivateComponent(*c);
+            } else if (c->enableCalled) {
+                c->enableCalled = false;
+                Call(*c, &Component::OnDisable, "OnDisable");
+            }
+        }
+    }
+}
+
+void World::OnEnabledChanged(Component& c, bool wasEnabled) {
+    (void)wasEnabled;
+    if (c.destroyed || !c.owner->activeInHierarchy()) return;
+    if (c.isEnabled) {
+        ActivateComponent(c);
+    } else if (c.enableCalled) {
+        c.enableCalled = false;
+        Call(c, &Component::OnDisable, "OnDisable");
+    }
+}
+
+void World::BeginConstruction() { ++constructionDepth; }
+
+void World::EndConstruction() {
+    if (--constructionDepth > 0) return;
+    auto batch = std::move(pendingAwake);
+    pendingAwake.clear();
+    for (Component* c : batch) ActivateComponent(*c);
+}
+
+void World::RunStarts() {
+    if (pendingStart.empty()) return;
+    auto batch = std::move(pendingStart);
+    pendingStart.clear();
+    std::sort(batch.begin(), batch.end(), [](Component* a, Component* b) { return a->creationOrder < b->creationOrder; });
+    for (Component* c : batch) {
+        if (c->destroyed || c->started) continue;
+        // A component disabled meanwhile is queued again when it is enabled.
+        if (!c->isEnabled || !c->enableCalled) continue;
+        c->started = true;
+        Call(*c, &Component::Start, "Start");
+    }
+}
+
+void World::RunCallbacks(FrameCallback which) {
+    std::size_t n = components.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components[i];
+        if (c->destroyed || !c->started || !c->enableCalled) continue;
+        switch (which) {
+        case FrameCallback::FixedUpdate: Call(*c, &Component::FixedUpdate, "FixedUpdate"); break;
+        case FrameCallback::Update: Call(*c, &Component::Update, "Update"); break;
+        case FrameCallback::LateUpdate: Call(*c, &Component::LateUpdate, "LateUpdate"); break;
+        }
+    }
+}
+
+void World::Destroy(Object* object, float delaySeconds) {
+    if (object == nullptr) return;
+    if (delaySeconds > 0.0f) {
+        delayedDestroys.push_back({object->Life(), Time::timeAsDouble() + delaySeconds});
+        return;
+    }
+    if (object->life->destroyRequested) return;
+    object->life->destroyRequested = true;
+    destroyQueue.push_back(object->Life());
+}
+
+void World::DestroyImmediate(Object* object) {
+    if (object == nullptr || object->life->object == nullptr) return;
+    object->life->destroyRequested = true;
+    DestroyNow(object);
+}
+
+void World::RunDelayedDestroys() {
+    if (delayedDestroys.empty()) return;
+    double now = Time::timeAsDouble();
+    std::vector<DelayedDestroy> keep;
+    for (auto& d : delayedDestroys) {
+        if (d.life->object == nullptr) continue;
+        if (now >= d.due) Destroy(d.life->object, 0.0f);
+        else keep.push_back(d);
+    }
+    delayedDestroys.swap(keep);
+}
+
+void World::FlushDestroyed() {
+    while (!destroyQueue.empty()) {
+        auto batch = std::move(destroyQueue);
+        destroyQueue.clear();
+        for (auto& life : batch)
+            if (life->object != nullptr) DestroyNow(life->object);
+    }
+    Compact();
+    graveyard.clear();
+}
+
+void World::DestroyNow(Object* object) {
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        DestroyGameObjectTree(*go, true);
+    } else if (auto* t = dynamic_cast<Transform*>(object)) {
+        Log::Error("Can't destroy the Transform of '" + t->gameObject().name + "'; destroy its game object instead.");
+        t->life->destroyRequested = false;
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        RetireComponent(*c);
+    } else if (auto* s = dynamic_cast<Scene*>(object)) {
+        DestroyScene(*s);
+    }
+}
+
+void World::RetireComponent(Component& c) {
+    if (c.destroyed) return;
+    if (c.enableCalled) {
+        c.enableCalled = false;
+        Call(c, &Component::OnDisable, "OnDisable");
+    }
+    if (c.awoken) Call(c, &Component::OnDestroy, "OnDestroy");
+    c.destroyed = true;
+    c.life->object = nullptr;
+    CancelInvoke(c, nullptr);
+    ++deadEntries;
+    auto& list = c.owner->components;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == &c) {
+            graveyard.push_back(std::move(*it));
+            list.erase(it);
+            break;
+        }
+    }
+}
+
+void World::DestroyGameObjectTree(GameObject& root, bool runCallbacks) {
+    std::vector<Handle<GameObject>> tree;
+    CollectTree(root, tree);
+    for (auto& h : tree)
+        if (h) h->life->destroyRequested = true;
+    if (runCallbacks) {
+        for (auto& h : tree) {
+            if (!h) continue;
+            for (auto& c : h->components)
+                if (!c->destroyed && c->enableCalled) {
+                    c->enableCalled = false;
+                    Call(*c, &Component::OnDisable, "OnDisable");
+                }
+        }
+        for (auto& h : tree) {
+            if (!h) continue;
+            for (std::size_t i = 0; i < h->components.size(); ++i) {
+                Component* c = h->components[i].get();
+                if (!c->destroyed && c->awoken) Call(*c, &Component::OnDestroy, "OnDestroy");
+            }
+        }
+    }
+    if (root.life->object == nullptr) return; // destroyed by its own callbacks
+    // Unlink the root from its parent or its scene's roots.
+    Transform& rt = root.transform();
+    rt.SiblingList().erase(std::remove(rt.SiblingList().begin(), rt.SiblingList().end(), &rt), rt.SiblingList().end());
+    rt.parentPtr = nullptr;
+    for (auto& h : tree) {
+        GameObject* g = h.Get();
+        if (g == nullptr) continue;
+        for (auto& c : g->components) {
+            if (!c->destroyed) {
+                c->destroyed = true;
+                c->life->object = nullptr;
+                CancelInvoke(*c, nullptr);
+                ++deadEntries;
+            }
+        }
+        g->life->object = nullptr;
+        Scene* scene = g->ownerScene;
+        if (scene != nullptr) {
+            auto& objs = scene->objects;
+            for (auto it = objs.begin(); it != objs.end(); ++it) {
+                if (it->get() == g) {
+                    graveyard.push_back(std::move(*it));
+                    objs.erase(it);
+                    break;
+                }
+            }
+        }
+    }
+}
+
+void World::Compact() {
+    if (deadEntries == 0) return;
+    components.erase(std::remove_if(components.begin(), components.end(), [](Component* c) { return c->destroyed; }),
+                     components.end());
+    pendingStart.erase(std::remove_if(pendingStart.begin(), pendingStart.end(), [](Component* c) { return c->destroyed; }),
+                       pendingStart.end());
+    pendingAwake.erase(std::remove_if(pendingAwake.begin(), pendingAwake.end(), [](Component* c) { return c->destroyed; }),
+                       pendingAwake.end());
+    deadEntries = 0;
+}
+
+std::size_t World::LiveComponentCount() const {
+    return static_cast<std::size_t>(std::count_if(components.begin(), components.end(), [](Component* c) { return !c->destroyed; }));
+}
+
+void World::ScheduleInvoke(Component& c, const std::string& method, double due, double repeat) {
+    invokes.push_back({c.Life(), &c, method, due, repeat, invokeSequence++});
+}
+
+void World::CancelInvoke(const Component& c, const std::string* method) {
+    for (auto& inv : invokes)
+        if (inv.component == &c && (method == nullptr || inv.method == *method)) inv.cancelled = true;
+}
+
+bool World::IsInvoking(const Component& c, const std::string& method) const {
+    for (auto& inv : invokes)
+        if (!inv.cancelled && inv.component == &c && inv.method == method && inv.life->object != nullptr) return true;
+    return false;
+}
+
+void World::RunInvokes() {
+    if (invokes.empty()) return;
+    double now = Time::timeAsDouble();
+    std::vector<std::size_t> due;
+    for (std::size_t i = 0; i < invokes.size(); ++i)
+        if (!invokes[i].cancelled && invokes[i].due <= now) due.push_back(i);
+    std::sort(due.begin(), due.end(), [this](std::size_t a, std::size_t b) {
+        if (invokes[a].due != invokes[b].due) return invokes[a].due < invokes[b].due;
+        return invokes[a].sequence < invokes[b].sequence;
+    });
+    struct Call_ {
+        std::shared_ptr<ObjectLife> life;
+        Component* component;
+        std::string method;
+    };
+    std::vector<Call_> calls;
+    for (std::size_t i : due) {
+        auto& inv = invokes[i];
+        calls.push_back({inv.life, inv.component, inv.method});
+        if (inv.repeat > 0) inv.due += inv.repeat;
+        else inv.cancelled = true;
+    }
+    invokes.erase(std::remove_if(invokes.begin(), invokes.end(),
+                                 [](const PendingInvoke& p) { return p.cancelled || p.life->object == nullptr; }),
+                  invokes.end());
+    for (auto& call : calls) {
+        if (call.life->object == nullptr) continue;
+        auto it = call.component->invokables.find(call.method);
+        if (it == call.component->invokables.end()) {
+            Log::Warning("Trying to Invoke method: " + call.component->TypeName() + "." + call.method + " couldn't be called.");
+            continue;
+        }
+        try {
+            it->second();
+        } catch (const std::exception& e) {
+            Log::Error("Exception in " + call.component->TypeName() + "." + call.method + ": " + e.what());
+        }
+    }
+}
+
+Scene& World::CreateScene(const std::string& name, int buildIndex) {
+    auto scene = std::unique_ptr<Scene>(new Scene());
+    scene->name = name;
+    scene->index = buildIndex;
+    scene->loaded = true;
+    Scene& ref = *scene;
+    scenes.push_back(std::move(scene));
+    if (activeScene == nullptr) activeScene = &ref;
+    return ref;
+}
+
+void World::DestroyScene(Scene& scene) {
+    scene.loaded = false;
+    auto roots = scene.roots;
+    std::vector<Handle<GameObject>> handles;
+    for (Transform* t : roots) handles.emplace_back(&t->gameObject());
+    for (auto& h : handles)
+        if (h) DestroyGameObjectTree(*h, true);
+    // Objects created by OnDestroy handlers of this scene go with it.
+    while (!scene.objects.empty()) DestroyGameObjectTree(scene.objects.front()->transform().root().gameObject(), true);
+    scene.life->object = nullptr;
+    for (auto it = scenes.begin(); it != scenes.end(); ++it) {
+        if (it->get() == &scene) {
+            graveyard.push_back(std::move(*it));
+            scenes.erase(it);
+            break;
+        }
+    }
+    if (activeScene == &scene) activeScene = scenes.empty() ? nullptr : scenes.front().get();
+}
+
+Scene& World::DontDestroyScene() {
+    if (!dontDestroy) {
+        dontDestroy = std::unique_ptr<Scene>(new Scene());
+        dontDestroy->name = "DontDestroyOnLoad";
+        dontDestroy->index = -1;
+        dontDestroy->loaded = true;
+    }
+    return *dontDestroy;
+}
+
+void World::MoveToScene(GameObject& go, Scene& scene) {
+    Scene* from = go.ownerScene;
+    if (from == &scene) return;
+    std::vector<Handle<GameObject>> tree;
+    CollectTree(go, tree);
+    Transform& t = go.transform();
+    if (t.parentPtr == nullptr && from != nullptr) {
+        from->roots.erase(std::remove(from->roots.begin(), from->roots.end(), &t), from->roots.end());
+        scene.roots.push_back(&t);
+    }
+    for (auto& h : tree) {
+        GameObject* g = h.Get();
+        if (g == nullptr) continue;
+        if (from != nullptr) {
+            auto& objs = from->objects;
+            for (auto it = objs.begin(); it != objs.end(); ++it) {
+                if (it->get() == g) {
+                    scene.objects.push_back(std::move(*it));
+                    objs.erase(it);
+                    break;
+                }
+            }
+        }
+        g->ownerScene = &scene;
+    }
+}
+
+void World::DestroyEverything() {
+    detail::TeardownScope teardown;
+    while (!scenes.empty()) DestroyScene(*scenes.back());
+    if (dontDestroy) {
+        Scene& s = *dontDestroy;
+        while (!s.roots.empty()) DestroyGameObjectTree(s.roots.front()->gameObject(), true);
+        while (!s.objects.empty()) DestroyGameObjectTree(s.objects.front()->transform().root().gameObject(), true);
+        graveyard.push_back(std::move(dontDestroy));
+    }
+    destroyQueue.clear();
+    delayedDestroys.clear();
+    invokes.clear();
+    Compact();
+    graveyard.clear();
+    components.clear();
+}
+
+ConstructionScope::ConstructionScope() { World::Current().BeginConstruction(); }
+ConstructionScope::~ConstructionScope() { World::Current().EndConstruction(); }
+
+void Destroy(Object* object, float delaySeconds) { World::Current().Destroy(object, delaySeconds); }
+void DestroyImmediate(Object* object) { World::Current().DestroyImmediate(object); }
+void DontDestroyOnLoad(GameObject& go) {
+    Transform& root = go.transform().root();
+    if (&root != &go.transform()) {
+        Log::Warning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+        return;
+    }
+    World::Current().MoveToScene(go, World::Current().DontDestroyScene());
+}
+
+} // namespace Engine

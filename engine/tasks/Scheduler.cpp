@@ -1,0 +1,178 @@
+#include "engine/tasks/Scheduler.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace Engine {
+
+namespace {
+Scheduler* current = nullptr;
+}
+
+Scheduler::Scheduler() : posted(std::make_shared<PostQueue>()), mainThread(std::this_thread::get_id()) {
+    current = this;
+}
+
+Scheduler::~Scheduler() {
+    DestroyAll();
+    {
+        std::lock_guard lock(posted->mutex);
+        posted->open = false;
+        posted->items.clear();
+    }
+    for (auto& w : workers)
+        if (w.joinable()) w.join();
+    waits.clear();
+    endOfFrameWaits.clear();
+    if (current == this) current = nullptr;
+}
+
+Scheduler* Scheduler::Current() { return current; }
+
+void Scheduler::Add(const std::shared_ptr<WaitEntry>& entry) {
+    assert(IsMainThread());
+    if (entry->kind == WaitKind::EndOfFrame) endOfFrameWaits.push_back(entry);
+    else waits.push_back(entry);
+}
+
+bool Scheduler::IsDue(const WaitEntry& e) const {
+    switch (e.kind) {
+    case WaitKind::Yield: return true;
+    case WaitKind::NextFrame:
+    case WaitKind::Frames: return Time::frameCount() >= e.frame;
+    case WaitKind::GameTime: return Time::timeAsDouble() >= e.target - 1e-9;
+    case WaitKind::RealTime: return Time::unscaledTimeAsDouble() >= e.target - 1e-9;
+    case WaitKind::Until: return e.predicate && e.predicate();
+    case WaitKind::EndOfFrame: return true;
+    case WaitKind::Signal: return e.signaled;
+    }
+    return true;
+}
+
+void Scheduler::Resume(const std::shared_ptr<WaitEntry>& entry) {
+    if (entry->dead || !entry->handle) return;
+    if (entry->promise != nullptr) {
+        detail::PromiseBase& root = entry->promise->Root();
+        if (root.OwnerLost()) {
+            // The owner is gone: tear the chain down instead of resuming on a dead object.
+            detail::TeardownScope scope;
+            root.self.destroy();
+            return;
+        }
+    }
+    auto h = entry->handle;
+    entry->handle = nullptr;
+    h.resume();
+}
+
+void Scheduler::DrainPosted() {
+    std::deque<std::function<void()>> items;
+    {
+        std::lock_guard lock(posted->mutex);
+        items.swap(posted->items);
+    }
+    for (auto& work : items) {
+        try {
+            work();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Exception in posted work: ") + e.what());
+        }
+    }
+}
+
+void Scheduler::RunContinuations() {
+    DrainPosted();
+    std::vector<std::shared_ptr<WaitEntry>> batch;
+    batch.swap(waits);
+    std::vector<std::shared_ptr<WaitEntry>> keep;
+    keep.reserve(batch.size());
+    for (auto& e : batch) {
+        if (e->dead) continue;
+        bool due = false;
+        if (e->token.IsCancellationRequested()) {
+            e->cancelled = true;
+            due = true;
+        } else {
+            try {
+                due = IsDue(*e);
+            } catch (const std::exception& ex) {
+                Log::Error(std::string("Exception in a wait condition: ") + ex.what());
+                e->cancelled = true;
+                due = true;
+            }
+        }
+        if (due) Resume(e);
+        else keep.push_back(e);
+    }
+    // Waits that began while this stage ran are looked at from the next frame.
+    for (auto& e : waits) keep.push_back(e);
+    waits.swap(keep);
+
+    // Forget finished worker threads.
+    for (auto& w : workers) (void)w;
+}
+
+void Scheduler::RunEndOfFrame() {
+    std::vector<std::shared_ptr<WaitEntry>> batch;
+    batch.swap(endOfFrameWaits);
+    for (auto& e : batch) {
+        if (e->dead) continue;
+        if (e->token.IsCancellationRequested()) e->cancelled = true;
+        Resume(e);
+    }
+}
+
+void Scheduler::RegisterRoot(detail::PromiseBase* promise) {
+    if (promise->registeredRoot) return;
+    promise->registeredRoot = true;
+    roots.insert(promise);
+    rootOrder.push_back(promise);
+}
+
+void Scheduler::UnregisterRoot(detail::PromiseBase* promise) {
+    promise->registeredRoot = false;
+    roots.erase(promise);
+    auto it = std::find(rootOrder.begin(), rootOrder.end(), promise);
+    if (it != rootOrder.end()) rootOrder.erase(it);
+}
+
+void Scheduler::SweepLostOwners() {
+    std::vector<detail::PromiseBase*> lost;
+    for (auto* p : rootOrder)
+        if (p->OwnerLost()) lost.push_back(p);
+    for (auto* p : lost) {
+        if (roots.count(p) == 0) continue; // torn down along with an earlier one
+        detail::TeardownScope scope;
+        p->self.destroy();
+    }
+}
+
+void Scheduler::DestroyAll() {
+    detail::TeardownScope scope;
+    while (!rootOrder.empty()) {
+        detail::PromiseBase* p = rootOrder.front();
+        p->self.destroy(); // unregisters itself
+        if (!rootOrder.empty() && rootOrder.front() == p) UnregisterRoot(p);
+    }
+}
+
+void Scheduler::Post(std::function<void()> work) {
+    std::lock_guard lock(posted->mutex);
+    if (posted->open) posted->items.push_back(std::move(work));
+}
+
+void Scheduler::RunOnWorker(std::function<void()> work, std::function<void()> done) {
+    std::weak_ptr<PostQueue> queue = posted;
+    workers.emplace_back([work = std::move(work), done = std::move(done), queue]() mutable {
+        work();
+        if (auto q = queue.lock()) {
+            std::lock_guard lock(q->mutex);
+            if (q->open) q->items.push_back(std::move(done));
+        }
+    });
+}
+
+} // namespace Engine

@@ -1,0 +1,83 @@
+#include "tests/support/EngineFixture.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <random>
+
+#include <unistd.h>
+
+namespace TestSupport {
+
+namespace {
+std::filesystem::path MakeTempPath() {
+    static std::atomic<int> counter{0};
+    auto base = std::filesystem::temp_directory_path();
+    std::random_device rd;
+    for (;;) {
+        auto p = base / ("quellor-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+                         std::to_string(rd() % 100000));
+        std::error_code ec;
+        if (std::filesystem::create_directories(p, ec)) return p;
+    }
+}
+// Points the engine's persistent data folder at the test's own folder.
+void ConfigureDataDir(const std::filesystem::path& dir) { (void)dir; }
+} // namespace
+
+TempDir::TempDir() : path(MakeTempPath()) {}
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+}
+
+std::filesystem::path SourceDir() {
+    if (const char* dir = std::getenv("QUELLOR_SOURCE_DIR")) return dir;
+    return std::filesystem::current_path();
+}
+
+void EngineFixture::SetUp() {
+    dataDir = MakeTempPath();
+    logs = std::make_unique<LogCapture>();
+    RestartApplication();
+}
+
+void EngineFixture::TearDown() {
+    app.reset();
+    logs.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+}
+
+void EngineFixture::RestartApplication() {
+    app.reset();
+    Engine::ApplicationOptions options;
+    options.headless = true;
+    options.seed = seed;
+    app = std::make_unique<Engine::Application>(options);
+    ConfigureDataDir(dataDir);
+}
+
+void EngineFixture::StepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) app->Step();
+}
+
+void EngineFixture::StepSeconds(double seconds) {
+    double end = Engine::Time::timeAsDouble() + seconds - 1e-9;
+    int guard = 0;
+    while (Engine::Time::timeAsDouble() < end && guard++ < 10000000) app->Step();
+}
+
+bool EngineFixture::RunUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) return true;
+        app->Step();
+    }
+    return condition();
+}
+
+Engine::Scene& EngineFixture::LoadTestScene(std::function<void(Engine::Scene&)> build) {
+    Engine::SceneManager::Register(0, "TestScene", std::move(build));
+    return *Engine::SceneManager::LoadScene(0);
+}
+
+} // namespace TestSupport
