@@ -6,6 +6,12 @@
 
 #include <unistd.h>
 
+#include "engine/json/DateTime.h"
+#include "engine/json/Guid.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
+
 namespace TestSupport {
 
 namespace {
@@ -21,7 +27,12 @@ std::filesystem::path MakeTempPath() {
     }
 }
 // Points the engine's persistent data folder at the test's own folder.
-void ConfigureDataDir(const std::filesystem::path& dir) { (void)dir; }
+void ConfigureDataDir(const std::filesystem::path& dir) {
+    Engine::Paths::SetPersistentDataPath(dir.string());
+    Engine::Preferences::Reload();
+    Engine::Screen::SetSize(Engine::Screen::DefaultWidth, Engine::Screen::DefaultHeight);
+    Engine::Screen::SetDpi(Engine::Screen::DefaultDpi);
+}
 } // namespace
 
 TempDir::TempDir() : path(MakeTempPath()) {}
@@ -43,6 +54,7 @@ void EngineFixture::SetUp() {
 
 void EngineFixture::TearDown() {
     app.reset();
+    Engine::DateTime::ResetClock();
     logs.reset();
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
@@ -54,6 +66,13 @@ void EngineFixture::RestartApplication() {
     options.headless = true;
     options.seed = seed;
     app = std::make_unique<Engine::Application>(options);
+    Engine::Guid::SetSeed(seed);
+    // The date moves with the virtual clock from a fixed start, so dated logic is reproducible.
+    Engine::DateTime::SetClockForTests([] {
+        Engine::DateTime start(2026, 1, 15, 12, 0, 0, 0, Engine::DateTimeKind::Utc);
+        return Engine::DateTime(start.Ticks() + static_cast<std::int64_t>(Engine::Time::unscaledTimeAsDouble() * 1e7),
+                                Engine::DateTimeKind::Utc);
+    });
     ConfigureDataDir(dataDir);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The base of tests that need a running engine: a headless application on the virtual clock,
-// a temporary data folder, seeded random streams and a log capture.
+// a temporary data folder, seeded random streams and GUIDs, a date-time clock that follows the
+// virtual clock from 2026-01-15 12:00 UTC, and a log capture.
 #include <filesystem>
 #include <functional>
 #include <memory>
