@@ -8,6 +8,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Preferences.h"
 #include "engine/sdl/SdlWindowHost.h"
 #include "game/scenes/GameScenes.h"
 
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
     if (quitAfter < 0 && (options.headless || !host)) quitAfter = 10.0;
     app.Run(quitAfter);
 
+    Engine::Preferences::Save(); // the store writes only when something changed
     int code = 0;
     if (!options.screenshot.empty()) {
         if (!host || !host->Screenshot(options.screenshot)) code = 1;

@@ -88,7 +88,9 @@ private:
         return true;
     }
     static Task<T> Wait(std::shared_ptr<detail::CompletionState<T>> s) {
-        co_await detail::CompletionAwaiter<T>{s, nullptr};
+        // A named awaiter: GCC 12 destroys some aggregate temporaries of a co_await twice.
+        detail::CompletionAwaiter<T> awaiter{s, nullptr};
+        co_await awaiter;
         if constexpr (!std::is_void_v<T>) co_return std::move(*s->value);
     }
     std::shared_ptr<detail::CompletionState<T>> state;
