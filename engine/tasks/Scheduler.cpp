@@ -23,6 +23,13 @@ Scheduler::~Scheduler() {
         posted->open = false;
         posted->items.clear();
     }
+    if (pool) {
+        {
+            std::lock_guard lock(pool->mutex);
+            pool->stopping = true;
+        }
+        pool->wake.notify_all();
+    }
     for (auto& w : workers)
         if (w.joinable()) w.join();
     waits.clear();
@@ -110,9 +117,6 @@ void Scheduler::RunContinuations() {
     // Waits that began while this stage ran are looked at from the next frame.
     for (auto& e : waits) keep.push_back(e);
     waits.swap(keep);
-
-    // Forget finished worker threads.
-    for (auto& w : workers) (void)w;
 }
 
 void Scheduler::RunEndOfFrame() {
@@ -165,14 +169,36 @@ void Scheduler::Post(std::function<void()> work) {
 }
 
 void Scheduler::RunOnWorker(std::function<void()> work, std::function<void()> done) {
+    constexpr std::size_t workerCount = 2;
+    if (!pool) pool = std::make_shared<WorkerPool>();
+    if (workers.size() < workerCount) {
+        workers.emplace_back([p = pool] {
+            for (;;) {
+                std::function<void()> job;
+                {
+                    std::unique_lock lock(p->mutex);
+                    p->wake.wait(lock, [&] { return p->stopping || !p->jobs.empty(); });
+                    // Jobs still queued at shutdown are finished: they are file writes.
+                    if (p->jobs.empty()) return;
+                    job = std::move(p->jobs.front());
+                    p->jobs.pop_front();
+                }
+                job();
+            }
+        });
+    }
     std::weak_ptr<PostQueue> queue = posted;
-    workers.emplace_back([work = std::move(work), done = std::move(done), queue]() mutable {
-        work();
-        if (auto q = queue.lock()) {
-            std::lock_guard lock(q->mutex);
-            if (q->open) q->items.push_back(std::move(done));
-        }
-    });
+    {
+        std::lock_guard lock(pool->mutex);
+        pool->jobs.push_back([work = std::move(work), done = std::move(done), queue]() mutable {
+            work();
+            if (auto q = queue.lock()) {
+                std::lock_guard qlock(q->mutex);
+                if (q->open) q->items.push_back(std::move(done));
+            }
+        });
+    }
+    pool->wake.notify_one();
 }
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 // Also keeps the detached tasks, so that an owner's destruction or the application's close
 // can tear them down, and the queue through which other threads hand work back.
 #include <coroutine>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -82,6 +83,15 @@ private:
         bool open = true;
     };
     std::shared_ptr<PostQueue> posted;
+
+    // A small fixed pool: jobs run in order of arrival on whichever worker is free.
+    struct WorkerPool {
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::deque<std::function<void()>> jobs;
+        bool stopping = false;
+    };
+    std::shared_ptr<WorkerPool> pool;
     std::vector<std::thread> workers;
     std::thread::id mainThread;
 };
