@@ -50,7 +50,10 @@ void Application::SetFocus(bool value) {
 }
 
 void Application::AddSystem(IEngineSystem* system) {
-    if (std::find(systems.begin(), systems.end(), system) == systems.end()) systems.push_back(system);
+    if (std::find(systems.begin(), systems.end(), system) != systems.end()) return;
+    auto at = std::upper_bound(systems.begin(), systems.end(), system,
+                               [](IEngineSystem* a, IEngineSystem* b) { return a->SystemOrder() < b->SystemOrder(); });
+    systems.insert(at, system);
 }
 
 void Application::RemoveSystem(IEngineSystem* system) {

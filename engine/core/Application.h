@@ -28,6 +28,8 @@ public:
 class IEngineSystem {
 public:
     virtual ~IEngineSystem() = default;
+    // Systems run in ascending order, then in the order they joined (movement before contacts).
+    virtual int SystemOrder() const { return 0; }
     virtual void OnInputStage() {}
     virtual void OnFixedStep() {}
     virtual void OnTweenStage() {}

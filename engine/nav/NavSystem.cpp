@@ -1,0 +1,179 @@
+#include "engine/nav/NavSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr int SeparationPasses = 4;
+// Overlaps below this are left alone, so touching agents do not shuffle forever.
+constexpr float OverlapTolerance = 1e-4f;
+
+void ClampToArea(float& x, float& z) {
+    if (NavMesh::Areas().empty()) return;
+    Vector3 p = NavMesh::ClosestPoint({x, 0.0f, z});
+    x = p.x;
+    z = p.z;
+}
+
+} // namespace
+
+NavSystem& NavSystem::Instance() {
+    static NavSystem instance;
+    return instance;
+}
+
+std::uint64_t NavSystem::NextSerial() {
+    static std::uint64_t next = 1;
+    return next++;
+}
+
+void NavSystem::Register(NavMeshAgent& agent) {
+    if (Application* app = Application::Current()) app->AddSystem(this);
+    agent.registered = true;
+    auto it = std::lower_bound(agents.begin(), agents.end(), &agent, [](const NavMeshAgent* l, const NavMeshAgent* r) {
+        return l->CreationSerial() < r->CreationSerial();
+    });
+    if (it == agents.end() || *it != &agent) agents.insert(it, &agent);
+}
+
+void NavSystem::Unregister(NavMeshAgent& agent) {
+    agent.registered = false;
+    agents.erase(std::remove(agents.begin(), agents.end(), &agent), agents.end());
+}
+
+void NavSystem::OnFixedStep() {
+    float dt = Time::fixedDeltaTime();
+    if (agents.empty() || !(dt > 0.0f)) return;
+    std::vector<State> states;
+    states.reserve(agents.size());
+    for (NavMeshAgent* agent : agents) {
+        Vector3 p = agent->transform().position();
+        State s{agent, p, p.x, p.z, 0.0f, 0.0f, true};
+        Steer(s, dt);
+        states.push_back(s);
+    }
+    Separate(states);
+    for (State& s : states) Commit(s, dt);
+}
+
+void NavSystem::Steer(State& s, float dt) {
+    NavMeshAgent& a = *s.agent;
+    float dx = a.target.x - s.x, dz = a.target.z - s.z;
+    float dist = std::sqrt(dx * dx + dz * dz);
+    float stopAt = std::max(a.stoppingDistance, 0.0f);
+    s.stopped = !a.pathSet || a.stopped || dist <= stopAt;
+    if (!s.stopped) {
+        float speed = std::max(a.speed, 0.0f);
+        float desiredSpeed = speed;
+        if (a.acceleration > 0.0f) {
+            // Brake so as to come to rest at the stopping distance.
+            float brakeDistance = dist - stopAt;
+            desiredSpeed = std::min(speed, std::sqrt(2.0f * a.acceleration * brakeDistance));
+        }
+        float wantX = dx / dist * desiredSpeed, wantZ = dz / dist * desiredSpeed;
+        float vx = wantX, vz = wantZ;
+        if (a.acceleration > 0.0f) {
+            float cx = wantX - a.steerVelocity.x, cz = wantZ - a.steerVelocity.z;
+            float change = std::sqrt(cx * cx + cz * cz);
+            float maxChange = a.acceleration * dt;
+            if (change > maxChange) {
+                vx = a.steerVelocity.x + cx / change * maxChange;
+                vz = a.steerVelocity.z + cz / change * maxChange;
+            }
+        }
+        float stepX = vx * dt, stepZ = vz * dt;
+        if (stepX * stepX + stepZ * stepZ >= dist * dist) {
+            s.x = a.target.x;
+            s.z = a.target.z;
+        } else {
+            s.x += stepX;
+            s.z += stepZ;
+        }
+        s.steerX = vx;
+        s.steerZ = vz;
+    }
+    ClampToArea(s.x, s.z);
+}
+
+void NavSystem::Separate(std::vector<State>& states) {
+    std::size_t n = states.size();
+    for (int pass = 0; pass < SeparationPasses; ++pass) {
+        bool moved = false;
+        for (std::size_t i = 0; i < n; ++i) {
+            for (std::size_t j = i + 1; j < n; ++j) {
+                const NavMeshAgent& ai = *states[i].agent;
+                const NavMeshAgent& aj = *states[j].agent;
+                float reach = ai.radius + aj.radius;
+                if (!(reach > 0.0f)) continue;
+                float dx = states[j].x - states[i].x, dz = states[j].z - states[i].z;
+                float d2 = dx * dx + dz * dz;
+                if (d2 >= reach * reach) continue;
+                float d = std::sqrt(d2);
+                float overlap = reach - d;
+                if (overlap <= OverlapTolerance) continue;
+                // Agents on the same spot part along x, the earlier one toward -x.
+                float nx = 1.0f, nz = 0.0f;
+                if (d > 1e-6f) {
+                    nx = dx / d;
+                    nz = dz / d;
+                }
+                float shareI = 0.5f;
+                if (ai.avoidancePriority < aj.avoidancePriority) shareI = 0.0f;
+                else if (ai.avoidancePriority > aj.avoidancePriority) shareI = 1.0f;
+                float wantI = overlap * shareI;
+                float gotI = Push(states, i, -nx, -nz, wantI, j);
+                float wantJ = overlap - gotI;
+                float gotJ = Push(states, j, nx, nz, wantJ, i);
+                if (wantJ - gotJ > OverlapTolerance) Push(states, i, -nx, -nz, wantJ - gotJ, j);
+                moved = true;
+            }
+        }
+        if (!moved) break;
+    }
+}
+
+float NavSystem::Push(std::vector<State>& states, std::size_t k, float dirX, float dirZ, float amount, std::size_t partner) {
+    if (!(amount > 0.0f)) return 0.0f;
+    State& s = states[k];
+    float x = s.x + dirX * amount, z = s.z + dirZ * amount;
+    if (s.stopped) {
+        float rk = s.agent->radius;
+        for (std::size_t m = 0; m < states.size(); ++m) {
+            if (m == k || m == partner) continue;
+            float reach = rk + states[m].agent->radius;
+            float ndx = states[m].x - x, ndz = states[m].z - z;
+            float next2 = ndx * ndx + ndz * ndz;
+            if (next2 >= (reach - OverlapTolerance) * (reach - OverlapTolerance)) continue;
+            float odx = states[m].x - s.x, odz = states[m].z - s.z;
+            if (next2 < odx * odx + odz * odz) return 0.0f; // would be driven into a third agent
+        }
+    }
+    ClampToArea(x, z);
+    float got = (x - s.x) * dirX + (z - s.z) * dirZ;
+    s.x = x;
+    s.z = z;
+    return std::max(got, 0.0f);
+}
+
+void NavSystem::Commit(State& s, float dt) {
+    NavMeshAgent& a = *s.agent;
+    Transform& t = a.transform();
+    if (s.x != s.start.x || s.z != s.start.z) t.SetPosition({s.x, s.start.y, s.z});
+    a.currentVelocity = {(s.x - s.start.x) / dt, 0.0f, (s.z - s.start.z) / dt};
+    a.steerVelocity = {s.steerX, 0.0f, s.steerZ};
+    if (!a.updateRotation || s.steerX * s.steerX + s.steerZ * s.steerZ < 1e-8f) return;
+    Quaternion current = t.rotation();
+    Quaternion wanted = Quaternion::LookRotation({s.steerX, 0.0f, s.steerZ});
+    Quaternion next = Quaternion::RotateTowards(current, wanted, std::max(a.angularSpeed, 0.0f) * dt);
+    if (next.x != current.x || next.y != current.y || next.z != current.z || next.w != current.w) t.SetRotation(next);
+}
+
+} // namespace Engine
