@@ -9,6 +9,8 @@
 #include "engine/core/Core.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
+#include "engine/input/InputSystem.h"
+#include "engine/sdl/SdlInputSource.h"
 #include "engine/sdl/SdlWindowHost.h"
 #include "game/scenes/GameScenes.h"
 
@@ -120,6 +122,11 @@ int main(int argc, char** argv) {
         if (host) app.SetHost(host.get());
         else if (!options.headless) Engine::Log::Warning("No window could be opened; running on the virtual clock.");
     }
+
+    // Input runs every frame; with a window its events come from SDL.
+    Engine::SdlInputSource inputSource;
+    if (host) host->SetEventCallback([&inputSource](const void* e) { inputSource.Handle(e); });
+    Engine::InputSystem input(host ? &inputSource : nullptr);
 
     Quellor::Game::GameScenes::RegisterAll();
     if (!options.scene.empty() && Engine::SceneManager::FindDefinition(options.scene) == nullptr) {
