@@ -9,7 +9,9 @@
 #include "engine/core/Core.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
+#include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlInputSource.h"
 #include "engine/sdl/SdlWindowHost.h"
 #include "game/scenes/GameScenes.h"
@@ -123,6 +125,10 @@ int main(int argc, char** argv) {
         else if (!options.headless) Engine::Log::Warning("No window could be opened; running on the virtual clock.");
     }
 
+    // Sound is heard only with a window; headless the null device keeps playback time exact.
+    if (!options.headless)
+        if (auto device = Engine::SdlAudioDevice::Open()) Engine::AudioSystem::Instance().SetDevice(std::move(device));
+
     // Input runs every frame; with a window its events come from SDL.
     Engine::SdlInputSource inputSource;
     if (host) host->SetEventCallback([&inputSource](const void* e) { inputSource.Handle(e); });
@@ -143,6 +149,7 @@ int main(int argc, char** argv) {
     if (quitAfter < 0 && (options.headless || !host)) quitAfter = 10.0;
     app.Run(quitAfter);
 
+    Engine::AudioSystem::Instance().SetDevice(nullptr);
     Engine::Preferences::Save(); // the store writes only when something changed
     int code = 0;
     if (!options.screenshot.empty()) {
