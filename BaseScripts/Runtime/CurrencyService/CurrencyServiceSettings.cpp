@@ -1,0 +1,48 @@
+#include "BaseScripts/Runtime/CurrencyService/CurrencyServiceSettings.h"
+
+#include "BaseScripts/Runtime/Utilities/SettingsReader.h"
+
+namespace Tovane::BaseServices::CurrencyServices {
+
+std::shared_ptr<CurrencyConfig> CurrencyServiceSettings::GetCurrencyConfig(const std::string& currencyId) const {
+    for (const auto& config : currencyConfigs)
+        if (config && config->currencyId == currencyId) return config;
+    return nullptr;
+}
+
+bool LoadCurrencyServiceSettings(const Engine::Json& json, const std::string& file, CurrencyServiceSettings& out,
+                                 std::string& error) {
+    try {
+        CurrencyServiceSettings settings;
+        Utilities::SettingsReader reader(json, file);
+        reader.ReadObjects("currencyConfigs", [&](Utilities::SettingsReader& entry, std::size_t) {
+            auto config = std::make_shared<CurrencyConfig>();
+            entry.Read("currencyId", config->currencyId);
+            if (config->currencyId.empty()) entry.Fail("currencyId", "must name the currency");
+            entry.Read("currencySprite", config->currencySprite);
+            config->currencyUIPrefab = entry.ReadTemplate("currencyUIPrefab");
+            entry.ReadObject("destinationActionData", [&](Utilities::SettingsReader& data) {
+                UIAnimator::ReadDestinationActionData(data, config->destinationActionData);
+            });
+            settings.currencyConfigs.push_back(std::move(config));
+        });
+        auto named = [&](std::string_view field, std::shared_ptr<CurrencyConfig>& slot) {
+            std::string id;
+            reader.Read(field, id);
+            if (id.empty()) return;
+            slot = settings.GetCurrencyConfig(id);
+            if (!slot) reader.Fail(field, "no entry of currencyConfigs has the id '" + id + "'");
+        };
+        named("hardCurrency", settings.hardCurrency);
+        named("softCurrency", settings.softCurrency);
+        named("energyCurrency", settings.energyCurrency);
+        reader.Finish();
+        out = std::move(settings);
+        return true;
+    } catch (const Utilities::SettingsError& e) {
+        error = e.what();
+        return false;
+    }
+}
+
+} // namespace Tovane::BaseServices::CurrencyServices

@@ -1,0 +1,25 @@
+#include "BaseScripts/Runtime/LevelService/LevelConfigRegistry.h"
+
+#include <map>
+
+namespace Tovane::BaseServices::LevelServices {
+
+namespace {
+std::map<std::string, std::shared_ptr<LevelConfig>>& Configs() {
+    static std::map<std::string, std::shared_ptr<LevelConfig>> configs;
+    return configs;
+}
+} // namespace
+
+void LevelConfigRegistry::Register(const std::string& id, std::shared_ptr<LevelConfig> config) {
+    Configs()[id] = std::move(config);
+}
+
+std::shared_ptr<LevelConfig> LevelConfigRegistry::Find(const std::string& id) {
+    const auto it = Configs().find(id);
+    return it == Configs().end() ? nullptr : it->second;
+}
+
+void LevelConfigRegistry::Clear() { Configs().clear(); }
+
+} // namespace Tovane::BaseServices::LevelServices

@@ -1,0 +1,81 @@
+#include "BaseScripts/Runtime/LevelService/LevelService.h"
+
+#include "BaseScripts/Runtime/SaveService/ISaveService.h"
+#include "BaseScripts/Runtime/TovaneServices.h"
+#include "engine/core/Log.h"
+
+namespace Tovane::BaseServices::LevelServices {
+
+namespace {
+SaveServices::ISaveService& Saves() { return *TovaneServices::SaveService(); }
+} // namespace
+
+LevelService::LevelService(LevelServiceSettings* s) : settings(s) {
+    Saves().CreateTypeData<LevelServiceEntity>("levelServiceData");
+    Saves().CreateTypeData<PlayHistoryEntity>("playHistoryData");
+}
+
+std::shared_ptr<LevelServiceEntity> LevelService::LevelEntity() const {
+    return Saves().GetTypeData<LevelServiceEntity>();
+}
+
+int LevelService::GetCurrentLevelIndex() {
+    auto entity = LevelEntity();
+    return entity ? entity->currentLevelIndex : 0;
+}
+
+std::shared_ptr<LevelConfig> LevelService::GetCurrentLevelConfig() {
+    return settings->GetLevelConfig(currentSetId, GetCurrentLevelIndex());
+}
+
+Engine::Task<void> LevelService::LoadLevel(int index) {
+    std::shared_ptr<LevelConfig> level = settings->GetLevelConfig(currentSetId, index);
+    if (!level) {
+        const int count = settings->LevelCount(currentSetId);
+        if (count > 0 && index >= count) {
+            // Every level of the campaign is won and the set does not replay its last one.
+            Engine::Log::Warning("[LevelService] Level " + std::to_string(index) + " not found: all " +
+                                 std::to_string(count) +
+                                 " levels of the set are completed and it does not replay the last one");
+        } else if (TovaneServices::DebugLog()) {
+            Engine::Log::Info("[LevelService] Level " + std::to_string(index) + " not found");
+        }
+        co_return;
+    }
+    activeLevelConfig = level;
+    activeLevelIndex = index;
+    const auto watch = life.Watch();
+    auto load = level->LoadLevel();
+    co_await load;
+    if (!watch.IsAlive()) co_return;
+    onLevelStarted.Raise(index);
+}
+
+Engine::Task<void> LevelService::LoadNextLevel() {
+    auto load = LoadLevel(GetCurrentLevelIndex());
+    co_await load;
+}
+
+Engine::Task<void> LevelService::UnloadLevel() {
+    if (!activeLevelConfig) co_return;
+    const auto watch = life.Watch();
+    auto unload = activeLevelConfig->UnloadLevel();
+    co_await unload;
+    if (!watch.IsAlive()) co_return;
+    activeLevelConfig = nullptr;
+    activeLevelIndex = -1;
+}
+
+void LevelService::LevelCompleted(bool isSuccessfull) {
+    if (auto entity = LevelEntity(); entity && isSuccessfull && activeLevelIndex == entity->currentLevelIndex) {
+        entity->currentLevelIndex = activeLevelIndex + 1;
+        Saves().SetTypeData(entity);
+    }
+    if (auto history = Saves().GetTypeData<PlayHistoryEntity>()) {
+        history->playHistory.push_back({activeLevelIndex, isSuccessfull});
+        Saves().SetTypeDataAsync(history).Forget();
+    }
+    onLevelCompleted.Raise(activeLevelIndex, isSuccessfull);
+}
+
+} // namespace Tovane::BaseServices::LevelServices

@@ -1,0 +1,47 @@
+#pragma once
+// The level service: loads levels of the "default" set by index, advances the saved index on a
+// win of the level at that index, and records every finished level in the play history.
+#include <memory>
+#include <string>
+
+#include "BaseScripts/Runtime/BaseService.h"
+#include "BaseScripts/Runtime/LevelService/ILevelService.h"
+#include "BaseScripts/Runtime/LevelService/LevelServiceEntity.h"
+#include "BaseScripts/Runtime/LevelService/PlayHistoryEntity.h"
+#include "BaseScripts/Runtime/Utilities/LifeToken.h"
+
+namespace Tovane::BaseServices::LevelServices {
+
+class LevelService : public BaseService, public ILevelService {
+public:
+    // Registers and loads "levelServiceData" and "playHistoryData" through the locator's save service.
+    explicit LevelService(LevelServiceSettings* settings);
+
+    LevelServiceSettings* Settings() const override { return settings; }
+    std::shared_ptr<LevelConfig> ActiveLevelConfig() const override { return activeLevelConfig; }
+    int ActiveLevelIndex() const override { return activeLevelIndex; }
+    Engine::Event<int>& OnLevelStarted() override { return onLevelStarted; }
+    Engine::Event<int, bool>& OnLevelCompleted() override { return onLevelCompleted; }
+
+    int GetCurrentLevelIndex() override;
+    std::shared_ptr<LevelConfig> GetCurrentLevelConfig() override;
+    Engine::Task<void> LoadLevel(int index) override;
+    Engine::Task<void> LoadNextLevel() override;
+    Engine::Task<void> UnloadLevel() override;
+    void LevelCompleted(bool isSuccessfull) override;
+
+private:
+    std::shared_ptr<LevelServiceEntity> LevelEntity() const;
+    std::shared_ptr<PlayHistoryEntity> HistoryEntity() const;
+
+    LevelServiceSettings* settings;
+    std::shared_ptr<LevelConfig> activeLevelConfig;
+    int activeLevelIndex = -1;
+    // The set in use; never changed.
+    std::string currentSetId = "default";
+    Engine::Event<int> onLevelStarted;
+    Engine::Event<int, bool> onLevelCompleted;
+    Utilities::LifeToken life;
+};
+
+} // namespace Tovane::BaseServices::LevelServices

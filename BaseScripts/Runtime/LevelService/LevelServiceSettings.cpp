@@ -1,0 +1,50 @@
+#include "BaseScripts/Runtime/LevelService/LevelServiceSettings.h"
+
+#include "BaseScripts/Runtime/LevelService/LevelSet.h"
+#include "BaseScripts/Runtime/Utilities/SettingsReader.h"
+
+namespace Tovane::BaseServices::LevelServices {
+
+std::shared_ptr<LevelConfig> LevelServiceSettings::GetLevelConfig(const std::string& setId, int index) const {
+    for (const auto& set : levelSets)
+        if (set && set->Id() == setId) return set->GetLevelConfig(index);
+    return nullptr;
+}
+
+int LevelServiceSettings::LevelCount(const std::string& setId) const {
+    for (const auto& set : levelSets)
+        if (set && set->Id() == setId) return set->LevelCount();
+    return 0;
+}
+
+bool LoadLevelServiceSettings(const Engine::Json& json, const std::string& file, LevelServiceSettings& out,
+                              std::string& error, const LevelConfigResolver& resolve) {
+    try {
+        LevelServiceSettings settings;
+        Utilities::SettingsReader reader(json, file);
+        reader.ReadObjects("levelSets", [&](Utilities::SettingsReader& entry, std::size_t) {
+            auto set = std::make_shared<LevelSet>();
+            entry.Read("id", set->id);
+            entry.Read("playLastLevelAfterCompleted", set->playLastLevelAfterCompleted);
+            std::vector<std::string> ids;
+            entry.Read("levels", ids);
+            for (std::size_t i = 0; i < ids.size(); ++i) {
+                std::shared_ptr<LevelConfig> level = resolve ? resolve(ids[i]) : LevelConfigRegistry::Find(ids[i]);
+                if (!level) entry.Fail("levels[" + std::to_string(i) + "]", "no level asset has the id '" + ids[i] + "'");
+                set->levels.push_back(std::move(level));
+            }
+            settings.levelSets.push_back(std::move(set));
+        });
+        reader.Read("loadLevelIfFirstLevelNotCompleted", settings.loadLevelIfFirstLevelNotCompleted);
+        reader.Read("startLevelSelected", settings.startLevelSelected);
+        reader.Read("startingLevel", settings.startingLevel);
+        reader.Finish();
+        out = std::move(settings);
+        return true;
+    } catch (const Utilities::SettingsError& e) {
+        error = e.what();
+        return false;
+    }
+}
+
+} // namespace Tovane::BaseServices::LevelServices

@@ -1,0 +1,41 @@
+#include "BaseScripts/Runtime/PoolService/PoolServiceSettings.h"
+
+#include "BaseScripts/Runtime/PoolService/IPoolService.h"
+#include "BaseScripts/Runtime/TovaneServices.h"
+#include "BaseScripts/Runtime/Utilities/SettingsReader.h"
+
+namespace Tovane::BaseServices::PoolServices {
+
+void PoolServiceSettings::InitializeDefinedPools() const {
+    for (const auto& data : poolInitializeData) InitializePoolItem(data);
+}
+
+void PoolServiceSettings::InitializePoolItem(const PoolInitializeData& data) const {
+    if (IPoolService* pools = TovaneServices::PoolService()) pools->InitializePool(data.poolItem, data.preload, data.capacity);
+}
+
+bool LoadPoolServiceSettings(const Engine::Json& json, const std::string& file, PoolServiceSettings& out,
+                             std::string& error) {
+    try {
+        PoolServiceSettings settings;
+        Utilities::SettingsReader reader(json, file);
+        reader.Read("defaultPoolCapacity", settings.defaultPoolCapacity);
+        reader.Read("defaultPoolPreload", settings.defaultPoolPreload);
+        reader.ReadObjects("poolInitializeData", [&](Utilities::SettingsReader& entry, std::size_t) {
+            PoolInitializeData data;
+            data.poolItem = entry.ReadTemplate("poolItem");
+            if (!data.poolItem) entry.Fail("poolItem", "must name an object template");
+            entry.Read("preload", data.preload);
+            entry.Read("capacity", data.capacity);
+            settings.poolInitializeData.push_back(std::move(data));
+        });
+        reader.Finish();
+        out = std::move(settings);
+        return true;
+    } catch (const Utilities::SettingsError& e) {
+        error = e.what();
+        return false;
+    }
+}
+
+} // namespace Tovane::BaseServices::PoolServices

@@ -1,0 +1,66 @@
+#include "BaseScripts/Runtime/SceneService/SceneServiceSettings.h"
+
+#include "BaseScripts/Runtime/Utilities/SettingsReader.h"
+
+namespace Tovane::BaseServices::SceneServices {
+
+namespace {
+
+void ReadSceneConfig(Utilities::SettingsReader& reader, SceneConfig& config) {
+    bool hasReference = reader.ReadObject("sceneReference", [&](Utilities::SettingsReader& reference) {
+        if (!reference.Read("buildIndex", config.sceneReference.buildIndex)) reference.Fail("buildIndex", "is missing");
+        if (config.sceneReference.buildIndex < 0) reference.Fail("buildIndex", "must not be negative");
+        reference.Read("name", config.sceneReference.name);
+    });
+    if (!hasReference) reader.Fail("sceneReference", "is missing");
+    std::string mode;
+    if (reader.Read("loadMode", mode)) {
+        if (mode == "Additive") config.loadMode = Engine::LoadSceneMode::Additive;
+        else if (mode == "Single") config.loadMode = Engine::LoadSceneMode::Single;
+        else reader.Fail("loadMode", "expected \"Additive\" or \"Single\"");
+    }
+    reader.Read("removeAllOtherScenes", config.removeAllOtherScenes);
+    reader.Read("showSceneTransition", config.showSceneTransition);
+}
+
+} // namespace
+
+const SceneReference* SceneServiceSettings::GetSceneReferenceByBuildIndex(int buildIndex) const {
+    for (const auto& config : sceneConfigs)
+        if (config && config->sceneReference.buildIndex == buildIndex) return &config->sceneReference;
+    return nullptr;
+}
+
+bool LoadSceneServiceSettings(const Engine::Json& json, const std::string& file, SceneServiceSettings& out,
+                              std::string& error) {
+    try {
+        SceneServiceSettings settings;
+        Utilities::SettingsReader reader(json, file);
+        reader.Read("loadTestScene", settings.loadTestScene);
+        auto named = [&](std::string_view field, std::shared_ptr<SceneConfig>& slot) {
+            reader.ReadObject(field, [&](Utilities::SettingsReader& config) {
+                slot = std::make_shared<SceneConfig>();
+                ReadSceneConfig(config, *slot);
+            });
+        };
+        named("testSceneConfig", settings.testSceneConfig);
+        named("tovaneBaseSceneConfig", settings.tovaneBaseSceneConfig);
+        named("splashSceneConfig", settings.splashSceneConfig);
+        named("menuSceneConfig", settings.menuSceneConfig);
+        named("gameSceneConfig", settings.gameSceneConfig);
+        reader.ReadObjects("sceneConfigs", [&](Utilities::SettingsReader& entry, std::size_t) {
+            auto config = std::make_shared<SceneConfig>();
+            ReadSceneConfig(entry, *config);
+            settings.sceneConfigs.push_back(std::move(config));
+        });
+        reader.Read("delayBeforeFirstSceneLoad", settings.delayBeforeFirstSceneLoad);
+        reader.Finish();
+        out = std::move(settings);
+        return true;
+    } catch (const Utilities::SettingsError& e) {
+        error = e.what();
+        return false;
+    }
+}
+
+} // namespace Tovane::BaseServices::SceneServices

@@ -1,0 +1,84 @@
+// The base services' hot paths: a 50 KB save entity written and read back through the save
+// service's scrambled files, and one pooled clone spawned and despawned.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "BaseScripts/Runtime/PoolService/PoolService.h"
+#include "BaseScripts/Runtime/PoolService/PoolServiceSettings.h"
+#include "BaseScripts/Runtime/SaveService/EncryptedSaveHandler.h"
+#include "BaseScripts/Runtime/SaveService/JsonEntity.h"
+#include "BaseScripts/Runtime/SaveService/SaveFileKey.h"
+#include "BaseScripts/Runtime/SaveService/SaveService.h"
+#include "engine/core/Core.h"
+#include "engine/platform/Paths.h"
+
+namespace {
+
+using namespace Tovane::BaseServices;
+
+class RunEntity : public SaveServices::RecordEntity<RunEntity> {
+public:
+    std::vector<std::string> entries;
+    std::string Name() const override { return "bench_entity"; }
+    template <class V>
+    void Visit(V& v) {
+        v("entries", entries);
+    }
+};
+
+struct BenchDataFolder {
+    std::filesystem::path path = std::filesystem::temp_directory_path() / "quellor-base-services-bench";
+    BenchDataFolder() {
+        std::filesystem::create_directories(path);
+        Engine::Paths::SetPersistentDataPath(path.string());
+    }
+    ~BenchDataFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+void BM_SaveAndReadBack50KBEntity(benchmark::State& state) {
+    Engine::Log::SetStderrEnabled(false);
+    Engine::Application app;
+    BenchDataFolder folder;
+    SaveServices::SaveService saves(std::make_unique<SaveServices::EncryptedSaveHandler>(SaveServices::SaveFileKey));
+    saves.CreateTypeData<RunEntity>("bench_entity");
+    auto entity = saves.GetTypeData<RunEntity>();
+    // Mixed text, with characters of every UTF-8 length, about 50 KB once serialized.
+    while (entity->Serialize().size() < 50 * 1024) entity->entries.push_back("hero_\xC3\xA9_\xE2\x82\xAC_\xF0\x9F\x98\x80_0123456789");
+    for (auto _ : state) {
+        saves.SetTypeData(entity);
+        benchmark::DoNotOptimize(saves.LoadTypeData<RunEntity>());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(entity->Serialize().size()) * 2);
+}
+BENCHMARK(BM_SaveAndReadBack50KBEntity)->Unit(benchmark::kMicrosecond);
+
+void BM_PoolSpawnDespawnCycle(benchmark::State& state) {
+    Engine::Log::SetStderrEnabled(false);
+    Engine::Application app;
+    Engine::SceneManager::Register(0, "Bench", {});
+    Engine::SceneManager::LoadScene(0);
+    auto prefab = Engine::Prefabs::Register("BenchClone", [](Engine::Transform* parent) -> Engine::GameObject& {
+        return Engine::GameObject::Create("BenchClone", parent);
+    });
+    PoolServices::PoolServiceSettings settings;
+    PoolServices::PoolService pools(&settings);
+    auto& parent = Engine::GameObject::Create("Parent");
+    pools.Despawn(pools.Spawn(prefab));
+    for (auto _ : state) {
+        Engine::GameObject* clone = pools.Spawn(prefab, {1, 2, 3}, Engine::Quaternion::Identity(), &parent.transform());
+        pools.Despawn(clone);
+    }
+    state.SetItemsProcessed(state.iterations());
+    Engine::Prefabs::Clear();
+}
+BENCHMARK(BM_PoolSpawnDespawnCycle);
+
+} // namespace
+
+BENCHMARK_MAIN();
