@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Core.h"
+#include "engine/platform/LaunchOptions.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "engine/audio/AudioSystem.h"
@@ -140,9 +141,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     Engine::Log::Info("Quellor starting (seed " + std::to_string(options.seed) + (options.headless ? ", headless)" : ")"));
+    // The scene service loads the first scene once the services exist; --scene replaces its choice.
+    Engine::LaunchOptions::startScene = options.scene == "Base" ? std::string() : options.scene;
     Engine::SceneManager::LoadScene(Quellor::Game::GameScenes::BaseSceneIndex);
-    if (!options.scene.empty() && options.scene != "Base")
-        Engine::SceneManager::LoadSceneAsync(options.scene, Engine::LoadSceneMode::Additive).Forget();
 
     double quitAfter = options.quitAfter;
     // Without a window a run is a demo, not a server: it ends by itself.

@@ -2,9 +2,13 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/scenes/BaseScene.h"
+#include "game/scenes/TestScene.h"
 
 namespace Quellor::Game {
 
-void GameScenes::RegisterAll() { Engine::SceneManager::Register(BaseSceneIndex, "Base", BuildBaseScene); }
+void GameScenes::RegisterAll() {
+    Engine::SceneManager::Register(BaseSceneIndex, "Base", BuildBaseScene);
+    TestScene::Register();
+}
 
 } // namespace Quellor::Game

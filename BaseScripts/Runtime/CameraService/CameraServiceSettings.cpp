@@ -4,7 +4,7 @@
 
 namespace Tovane::BaseServices::CameraServices {
 
-const CameraConfig* CameraServiceSettings::GetConfigByName(const std::string& name) const {
+const CameraConfig* CameraServiceSettings::GetConfigByName(std::string_view name) const {
     for (const auto& config : cameraConfigs)
         if (config.name == name) return &config;
     return nullptr;
@@ -15,14 +15,33 @@ bool LoadCameraServiceSettings(const Engine::Json& json, const std::string& file
     try {
         CameraServiceSettings settings;
         Utilities::SettingsReader reader(json, file);
+        reader.ReadObjects("noiseProfiles", [&](Utilities::SettingsReader& entry, std::size_t) {
+            NamedNoiseProfile named{{}, std::make_shared<Engine::NoiseSettings>()};
+            entry.Read("name", named.name);
+            if (named.name.empty()) entry.Fail("name", "must name the profile");
+            for (const auto& earlier : settings.noiseProfiles)
+                if (earlier.name == named.name) entry.Fail("name", "repeats the profile '" + named.name + "'");
+            entry.Read("positionAmplitude", named.profile->positionAmplitude);
+            entry.Read("positionFrequency", named.profile->positionFrequency);
+            entry.Read("rotationAmplitude", named.profile->rotationAmplitude);
+            entry.Read("rotationFrequency", named.profile->rotationFrequency);
+            settings.noiseProfiles.push_back(std::move(named));
+        });
+        auto readNoise = [&](Utilities::SettingsReader& at, std::string_view field) -> std::shared_ptr<Engine::NoiseSettings> {
+            std::string name;
+            if (!at.Read(field, name) || name.empty()) return nullptr;
+            for (const auto& named : settings.noiseProfiles)
+                if (named.name == name) return named.profile;
+            at.Fail(field, "names no noise profile: '" + name + "'");
+        };
         reader.ReadObjects("cameraConfigs", [&](Utilities::SettingsReader& entry, std::size_t) {
             CameraConfig config;
             entry.Read("name", config.name);
             if (config.name.empty()) entry.Fail("name", "must name the camera");
-            entry.Read("shakeNoise", config.shakeNoise);
+            config.shakeNoise = readNoise(entry, "shakeNoise");
             settings.cameraConfigs.push_back(std::move(config));
         });
-        reader.Read("defaultShakeNoise", settings.defaultShakeNoise);
+        settings.defaultShakeNoise = readNoise(reader, "defaultShakeNoise");
         reader.Finish();
         out = std::move(settings);
         return true;

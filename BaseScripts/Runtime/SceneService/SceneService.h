@@ -1,13 +1,18 @@
 #pragma once
-// The scene service: performs the first scene load once all services exist, and loads scenes by
-// their configs. (Unloading, the open-scene list and removeAllOtherScenes come with the
-// presentation layer.)
+// The scene service: performs the first scene load once all services exist, and loads and
+// unloads scenes by their configs. It never changes the engine's active scene, so objects made
+// at run time without a parent belong to the base scene.
 #include <memory>
+#include <string>
 
 #include "BaseScripts/Runtime/BaseService.h"
 #include "BaseScripts/Runtime/SceneService/ISceneService.h"
 #include "BaseScripts/Runtime/Utilities/LifeToken.h"
 #include "engine/events/Subscription.h"
+
+namespace Engine {
+class Scene;
+}
 
 namespace Tovane::BaseServices::SceneServices {
 
@@ -18,21 +23,33 @@ public:
 
     Engine::Event<const SceneConfig&>& OnSceneTransitionStarted() override { return onSceneTransitionStarted; }
     Engine::Event<const SceneConfig&>& OnSceneTransitionCompleted() override { return onSceneTransitionCompleted; }
+    Engine::Event<const SceneConfig&>& OnSceneTransitionFailed() override { return onSceneTransitionFailed; }
     SceneServiceSettings* Settings() const override { return settings; }
     Engine::Task<void> LoadTovaneBaseScene() override { return LoadScene(settings->tovaneBaseSceneConfig, 0); }
     Engine::Task<void> LoadSplashScene() override { return LoadScene(settings->splashSceneConfig, 0); }
     Engine::Task<void> LoadMenuScene() override { return LoadScene(settings->menuSceneConfig, 0); }
     Engine::Task<void> LoadGameScene() override { return LoadScene(settings->gameSceneConfig, 0); }
     Engine::Task<void> LoadScene(std::shared_ptr<SceneConfig> sceneConfig, float delay) override;
+    Engine::Task<void> RemoveScene(std::shared_ptr<SceneConfig> sceneConfig, float delay) override;
+    std::vector<const SceneReference*> GetOpenScenes() const override;
+    bool IsSceneActive(const std::shared_ptr<SceneConfig>& sceneConfig) const override;
 
-    // The first scene: level 0 when the level settings ask for it and no level is completed yet,
-    // else the test scene when the flag is on, else the first configured of splash, menu and game.
+    // The first scene: the scene named by the launch options' startScene when one is set (an
+    // unknown name is logged and the usual choice follows); else level 0 when the level settings
+    // ask for it and no level is completed yet; else the test scene when the flag is on; else the
+    // first configured of splash, menu and game. A failed load is logged by LoadScene.
     Engine::Task<void> Initialize();
 
 private:
+    // The config whose scene reference has this name; the base scene's config is not offered.
+    std::shared_ptr<SceneConfig> FindConfigByName(const std::string& sceneName) const;
+    bool IsBaseScene(const Engine::Scene& scene) const;
+    Engine::Task<void> LoadFirst(std::shared_ptr<SceneConfig> sceneConfig);
+
     SceneServiceSettings* settings;
     Engine::Event<const SceneConfig&> onSceneTransitionStarted;
     Engine::Event<const SceneConfig&> onSceneTransitionCompleted;
+    Engine::Event<const SceneConfig&> onSceneTransitionFailed;
     Engine::Subscription readySubscription;
     Utilities::LifeToken life;
 };

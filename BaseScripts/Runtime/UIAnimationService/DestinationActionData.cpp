@@ -1,16 +1,27 @@
 #include "BaseScripts/Runtime/UIAnimationService/DestinationActionData.h"
 
-#include "BaseScripts/Runtime/Utilities/SettingsReader.h"
+#include <cmath>
 
 namespace Tovane::BaseServices::UIAnimator {
 
+bool DestinationActionData::CanFinish() const {
+    return std::isfinite(speed) && speed > 0 && speedRandX.x <= speedRandX.y && speedRandY.x <= speedRandY.y &&
+           spawnDelayFactor >= 0;
+}
+
 void ReadDestinationActionData(Utilities::SettingsReader& reader, DestinationActionData& out) {
-    reader.Read("speed", out.speed);
-    reader.Read("speedRandX", out.speedRandX);
-    reader.Read("speedRandY", out.speedRandY);
-    reader.Read("scale", out.scale);
-    reader.Read("spawnDelayFactor", out.spawnDelayFactor);
-    reader.Read("bounceBack", out.bounceBack);
+    DestinationActionData data = out;
+    reader.Read("speed", data.speed);
+    reader.Read("speedRandX", data.speedRandX);
+    reader.Read("speedRandY", data.speedRandY);
+    reader.Read("scale", data.scale);
+    reader.Read("spawnDelayFactor", data.spawnDelayFactor);
+    reader.Read("bounceBack", data.bounceBack);
+    if (!(data.speed > 0)) reader.Fail("speed", "must be above 0, or the particles never reach their target");
+    if (data.speedRandX.x > data.speedRandX.y) reader.Fail("speedRandX", "has its minimum (x) above its maximum (y)");
+    if (data.speedRandY.x > data.speedRandY.y) reader.Fail("speedRandY", "has its minimum (x) above its maximum (y)");
+    if (data.spawnDelayFactor < 0) reader.Fail("spawnDelayFactor", "must not be negative");
+    out = data;
 }
 
 } // namespace Tovane::BaseServices::UIAnimator

@@ -4,22 +4,56 @@
 
 namespace Tovane::BaseServices::Windows {
 
+const WindowPrefabData* WindowServiceSettings::GetDataById(std::string_view id) const {
+    for (const auto& data : windows)
+        if (data.id == id) return &data;
+    return nullptr;
+}
+
+std::shared_ptr<WindowConfig> WindowServiceSettings::GetConfigById(std::string_view id) const {
+    const WindowPrefabData* data = GetDataById(id);
+    return data != nullptr ? data->config : nullptr;
+}
+
+std::shared_ptr<WindowConfig> WindowServiceSettings::GetConfigByWindow(const Engine::PrefabRef& window) const {
+    for (const auto& data : windows)
+        if (data.Template() == window) return data.config;
+    return nullptr;
+}
+
 bool LoadWindowServiceSettings(const Engine::Json& json, const std::string& file, WindowServiceSettings& out,
                                std::string& error) {
     try {
         WindowServiceSettings settings;
         Utilities::SettingsReader reader(json, file);
+        std::string libraryPath;
+        if (reader.Read("windowConfigs", libraryPath) && !libraryPath.empty()) {
+            const Engine::Json libraryJson = Utilities::SettingsReader::ReadAssetFile(libraryPath);
+            std::string libraryError;
+            if (!LoadWindowConfigLibrary(libraryJson, libraryPath, settings.library, libraryError))
+                reader.Fail("windowConfigs", libraryError);
+        }
+        auto readConfig = [&](Utilities::SettingsReader& entry, std::string_view field) -> std::shared_ptr<WindowConfig> {
+            std::string name;
+            if (!entry.Read(field, name) || name.empty()) return nullptr;
+            auto config = settings.library.FindConfig(name);
+            if (!config) entry.Fail(field, "names no window configuration: '" + name + "'");
+            return config;
+        };
         reader.ReadObjects("windows", [&](Utilities::SettingsReader& entry, std::size_t) {
             WindowPrefabData data;
             entry.Read("id", data.id);
             if (data.id.empty()) entry.Fail("id", "must name the window");
-            for (const auto& earlier : settings.windows)
-                if (earlier.id == data.id) entry.Fail("id", "repeats the id '" + data.id + "'");
-            data.window = entry.ReadTemplate("window");
-            if (!data.window) entry.Fail("window", "must name an object template");
+            if (settings.GetDataById(data.id) != nullptr) entry.Fail("id", "repeats the id '" + data.id + "'");
+            entry.Read("window", data.windowName);
+            if (data.windowName.empty()) entry.Fail("window", "must name an object template");
+            data.config = readConfig(entry, "config");
             settings.windows.push_back(std::move(data));
         });
+        reader.Read("ContextPrefab", settings.ContextPrefab);
         reader.Read("DefaultID", settings.DefaultID);
+        settings.DefaultConfig = readConfig(reader, "DefaultConfig");
+        reader.Read("DefaultWindow", settings.DefaultWindow);
         reader.Finish();
         out = std::move(settings);
         return true;

@@ -1,0 +1,39 @@
+#include "engine/cloud/JsonLinesFile.h"
+
+#include <fstream>
+#include <mutex>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Paths.h"
+
+namespace Engine {
+
+namespace {
+
+std::mutex& WriteMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+} // namespace
+
+std::string JsonLinesFile::FullPath() const {
+    return Paths::Combine(Paths::PersistentDataPath(), fileName);
+}
+
+bool JsonLinesFile::Append(const Json& line) {
+    const std::string text = DumpJson(line) + "\n";
+    const std::string path = FullPath();
+    std::lock_guard lock(WriteMutex());
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (out) out.flush();
+    if (out) return true;
+    if (lastFailedPath != path) {
+        lastFailedPath = path;
+        Log::Error("Cannot append to " + path);
+    }
+    return false;
+}
+
+} // namespace Engine

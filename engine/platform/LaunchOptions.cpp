@@ -1,0 +1,7 @@
+#include "engine/platform/LaunchOptions.h"
+
+namespace Engine {
+
+std::string LaunchOptions::startScene;
+
+} // namespace Engine

@@ -1,0 +1,49 @@
+#pragma once
+// The ground grid the battle stands on: square cells in the local XZ plane, cell (x, z) centred at
+// local (x * cellSize, 0, z * cellSize), so the transform's origin is the centre of cell (0, 0).
+// The grid covers `columns` cells along x from firstCell.x and `rows` along z from firstCell.z; the
+// first half of the rows (the nearer one) and the second have their own colours, with lines of
+// `lineColor` between cells. One cell can be highlighted.
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+class BoardPlane : public Component {
+public:
+    float cellSize = 1.0f;
+    int columns = 8;
+    int rows = 8;
+    Vector3Int firstCell{0, 0, 0};
+    Color firstHalfColor{0.30f, 0.45f, 0.32f, 1.0f};
+    Color secondHalfColor{0.45f, 0.32f, 0.30f, 1.0f};
+    Color lineColor{0.12f, 0.14f, 0.16f, 1.0f};
+    // World units between neighbouring cells.
+    float lineWidth = 0.04f;
+
+    bool ContainsCell(Vector3Int cell) const;
+    // Rows [0, rows / 2) from firstCell.z are the first half.
+    bool IsInFirstHalf(Vector3Int cell) const;
+    // The world position of a cell's centre (inside the grid or not).
+    Vector3 CellCenter(Vector3Int cell) const;
+    // The cell drawn at a world position: rounds the local position to the nearest cell; empty
+    // outside the grid.
+    std::optional<Vector3Int> CellAt(Vector3 worldPosition) const;
+
+    // A cell outside the grid is ignored.
+    void Highlight(Vector3Int cell, Color color);
+    void ClearHighlight() { highlighted.reset(); }
+    const std::optional<Vector3Int>& highlightedCell() const { return highlighted; }
+    Color highlightColor() const { return highlight; }
+
+    // The colour a cell is drawn with: the highlight, or its half's colour.
+    Color CellColor(Vector3Int cell) const;
+
+private:
+    std::optional<Vector3Int> highlighted;
+    Color highlight{0.95f, 0.85f, 0.35f, 1.0f};
+};
+
+} // namespace Engine

@@ -1,0 +1,113 @@
+#include "engine/render/RenderFrame.h"
+
+#include <algorithm>
+
+#include "engine/camera/Camera.h"
+#include "engine/render/UIDrawList.h"
+#include "engine/render/WorldDrawList.h"
+
+namespace Engine {
+
+void RenderFrame::Clear() {
+    commands.clear();
+    vertices.clear();
+    texts.clear();
+    clipped = false;
+    clip = {};
+}
+
+void RenderFrame::AddPolygon(RenderPass pass, const Object* source, std::span<const Vector2> points, Color color) {
+    if (points.size() < 3 || color.a <= 0.0f) return;
+    RenderCommand c;
+    c.type = RenderCommandType::Polygon;
+    c.pass = pass;
+    c.source = source;
+    c.first = static_cast<int>(vertices.size());
+    c.count = static_cast<int>(points.size());
+    c.clipped = clipped;
+    c.clip = clip;
+    for (const Vector2& p : points) vertices.push_back({p, color});
+    commands.push_back(c);
+}
+
+void RenderFrame::AddPolygon(RenderPass pass, const Object* source, std::span<const RenderVertex> polygon) {
+    if (polygon.size() < 3) return;
+    bool visible = std::any_of(polygon.begin(), polygon.end(), [](const RenderVertex& v) { return v.color.a > 0.0f; });
+    if (!visible) return;
+    RenderCommand c;
+    c.type = RenderCommandType::Polygon;
+    c.pass = pass;
+    c.source = source;
+    c.first = static_cast<int>(vertices.size());
+    c.count = static_cast<int>(polygon.size());
+    c.clipped = clipped;
+    c.clip = clip;
+    vertices.insert(vertices.end(), polygon.begin(), polygon.end());
+    commands.push_back(c);
+}
+
+void RenderFrame::AddText(RenderPass pass, const Object* source, RenderText text) {
+    if (text.text.empty() || text.color.a <= 0.0f || !(text.pixelSize >= 1.0f)) return;
+    RenderCommand c;
+    c.type = RenderCommandType::Text;
+    c.pass = pass;
+    c.source = source;
+    c.first = static_cast<int>(texts.size());
+    c.count = 1;
+    c.clipped = clipped;
+    c.clip = clip;
+    texts.push_back(std::move(text));
+    commands.push_back(c);
+}
+
+void RenderFrame::SetClip(bool isClipped, const Rect& rect) {
+    clipped = isClipped;
+    clip = isClipped ? rect : Rect{};
+}
+
+std::span<const RenderVertex> RenderFrame::Vertices(const RenderCommand& c) const {
+    if (c.type != RenderCommandType::Polygon) return {};
+    return std::span<const RenderVertex>(vertices).subspan(static_cast<std::size_t>(c.first), static_cast<std::size_t>(c.count));
+}
+
+const RenderText& RenderFrame::Text(const RenderCommand& c) const { return texts.at(static_cast<std::size_t>(c.first)); }
+
+Rect RenderFrame::Bounds(const RenderCommand& c) const {
+    if (c.type == RenderCommandType::Text) {
+        Vector2 o = Text(c).origin;
+        return {o.x, o.y, 0, 0};
+    }
+    auto vs = Vertices(c);
+    if (vs.empty()) return {};
+    float x0 = vs[0].position.x, x1 = x0, y0 = vs[0].position.y, y1 = y0;
+    for (const RenderVertex& v : vs) {
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    }
+    return Rect::MinMaxRect(x0, y0, x1, y1);
+}
+
+std::vector<const RenderCommand*> RenderFrame::CommandsOf(const Object* source) const {
+    std::vector<const RenderCommand*> out;
+    for (const RenderCommand& c : commands)
+        if (c.source == source) out.push_back(&c);
+    return out;
+}
+
+int RenderFrame::FirstIndexOf(const Object* source) const {
+    for (std::size_t i = 0; i < commands.size(); ++i)
+        if (commands[i].source == source) return static_cast<int>(i);
+    return -1;
+}
+
+void RenderFrame::Collect(RenderFrame& out) {
+    out.Clear();
+    if (const Camera* camera = Camera::main()) WorldDrawList::Collect(*camera, out);
+    out.SetClip(false);
+    UIDrawList::Collect(out);
+    out.SetClip(false);
+}
+
+} // namespace Engine

@@ -1,0 +1,87 @@
+#pragma once
+// One frame as a list of draw commands, back to front: the world seen by the live camera, then
+// the UI over it. Positions are screen pixels with the origin at the lower-left corner (y up), as
+// input and the UI measure them; a backend flips them to its own convention. The SDL renderer
+// draws these commands, and the null renderer hands them to tests as "what would be drawn".
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/ui/Rect.h"
+
+namespace Engine {
+
+class Object;
+
+enum class RenderCommandType { Polygon, Text };
+enum class RenderPass { World, UI };
+
+struct RenderVertex {
+    Vector2 position;
+    Color color;
+};
+
+// One line of text; the backend places its font's ascent above `origin` along `up`.
+struct RenderText {
+    std::string text; // UTF-8
+    float pixelSize = 0;
+    bool bold = false;
+    bool italic = false;
+    Color color;
+    Vector2 origin;      // left end of the baseline
+    Vector2 right{1, 0}; // unit direction of the baseline
+    Vector2 up{0, 1};    // unit direction from the baseline towards the top of the glyphs
+};
+
+struct RenderCommand {
+    RenderCommandType type = RenderCommandType::Polygon;
+    RenderPass pass = RenderPass::World;
+    // What the command draws: a ShapeRenderer, BoardPlane, WorldBar, ParticleSystem, LineRenderer,
+    // UI Graphic, or the Camera for its background.
+    const Object* source = nullptr;
+    // Polygon: its vertices in RenderFrame::vertices, a fan around the first one.
+    // Text: its index in RenderFrame::texts (count 1).
+    int first = 0;
+    int count = 0;
+    bool clipped = false;
+    Rect clip; // screen pixels, when clipped
+};
+
+inline Color MultiplyColor(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+class RenderFrame {
+public:
+    std::vector<RenderCommand> commands;
+    std::vector<RenderVertex> vertices;
+    std::vector<RenderText> texts;
+
+    // Empties the frame, keeping its storage.
+    void Clear();
+    // Fewer than three points, or a transparent colour, add nothing.
+    void AddPolygon(RenderPass pass, const Object* source, std::span<const Vector2> points, Color color);
+    void AddPolygon(RenderPass pass, const Object* source, std::span<const RenderVertex> polygon);
+    // Empty or transparent text, or a size under a pixel, adds nothing.
+    void AddText(RenderPass pass, const Object* source, RenderText text);
+    // The clip rectangle of the commands added from now on.
+    void SetClip(bool clipped, const Rect& clip = {});
+
+    std::span<const RenderVertex> Vertices(const RenderCommand& polygon) const;
+    const RenderText& Text(const RenderCommand& text) const;
+    // The bounds of a polygon, or of a text's baseline origin (zero-sized).
+    Rect Bounds(const RenderCommand& command) const;
+    // The commands drawing `source`, in draw order.
+    std::vector<const RenderCommand*> CommandsOf(const Object* source) const;
+    // The index in `commands` of the first command drawing `source`; -1 when none does.
+    int FirstIndexOf(const Object* source) const;
+
+    // Fills `out` with the current frame: the live camera's world (Camera::main()), then every
+    // root canvas in draw order.
+    static void Collect(RenderFrame& out);
+
+private:
+    bool clipped = false;
+    Rect clip;
+};
+
+} // namespace Engine

@@ -1,0 +1,42 @@
+#pragma once
+// Stands for something in the world that has no model: a character, a cell marker or an effect,
+// drawn as a shaded shape from the live camera, optionally with a role mark (a letter or glyph)
+// on it. Shapes are centred on the transform's position plus `center` (local units); rotation and
+// scale follow the transform. The board plane's ground shapes (GroundQuad, Ring) lie flat in the
+// local XZ plane and are drawn under everything that stands on the board.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+// Sizes, local units: Box its full extents; Cylinder, Cone and Capsule the diameter along x and z
+// and the height along y; Sphere the diameter (x); GroundQuad the extents along x and z; Ring the
+// outer diameter along x and z, its band `ringWidth` wide.
+enum class ShapeKind { Box, Cylinder, Sphere, Capsule, Cone, GroundQuad, Ring };
+
+class ShapeRenderer : public Component {
+public:
+    ShapeKind kind = ShapeKind::Box;
+    Color color = Color::White();
+    Vector3 size = Vector3::One();
+    Vector3 center = Vector3::Zero();
+    float ringWidth = 0.1f;
+
+    // UTF-8, drawn upright over the shape's centre; empty draws none.
+    std::string mark;
+    Color markColor = Color::White();
+    // Height of the mark in world units.
+    float markSize = 0.5f;
+
+    // World units towards the camera for the painter's sort: a positive offset draws the shape
+    // after others at the same depth (an effect on its target).
+    float sortingOffset = 0.0f;
+
+    bool IsGroundShape() const { return kind == ShapeKind::GroundQuad || kind == ShapeKind::Ring; }
+    // The shape's centre in world space.
+    Vector3 WorldCenter() const;
+};
+
+} // namespace Engine

@@ -1,0 +1,25 @@
+#pragma once
+// How a sprite name is drawn, since the game has no art: a procedural shape in the sprite's
+// colour, optionally with a glyph of the UI font on it. The Image's colour tints both.
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+enum class SpriteShape { Rect, RoundedRect, Circle };
+
+struct SpriteLook {
+    SpriteShape shape = SpriteShape::Rect;
+    Color color = Color::White();
+    // RoundedRect: the corner radius as a fraction of the shorter side, 0..0.5.
+    float cornerRadius = 0.2f;
+    // UTF-8, one line; empty for none.
+    std::string glyph;
+    Color glyphColor = Color::White();
+    // The glyph's font size as a fraction of the shorter side.
+    float glyphScale = 0.6f;
+    bool glyphBold = true;
+};
+
+} // namespace Engine

@@ -1,0 +1,22 @@
+#pragma once
+// The UI part of a frame: every item of the UI draw walk, back to front, as polygons and text
+// lines in screen pixels. Images draw their sprite's procedural look (filled images only their
+// filled part), raw images their texture's look or a plain rectangle, texts their laid-out runs.
+// Each command keeps the clip rectangle of its masks.
+#include <vector>
+
+#include "engine/render/RenderFrame.h"
+#include "engine/ui/UIDrawWalk.h"
+
+namespace Engine {
+
+class SpriteRegistry;
+
+class UIDrawList {
+public:
+    // Every root canvas, looks from SpriteRegistry::Instance().
+    static void Collect(RenderFrame& out);
+    static void Append(const std::vector<UIDrawItem>& items, const SpriteRegistry& sprites, RenderFrame& out);
+};
+
+} // namespace Engine

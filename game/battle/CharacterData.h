@@ -1,0 +1,55 @@
+#pragma once
+// The definition of one hero or monster: texts, role, rarity, shop price, board template, side
+// materials, stats for each collection level and ability ids. Loaded once from its asset and never
+// changed while the game runs; board characters copy what they need from it.
+#include <string>
+#include <vector>
+
+#include "game/battle/CharacterRole.h"
+#include "game/battle/CharacterStats.h"
+
+namespace Quellor::Game {
+
+class ConfigReader;
+
+class CharacterData {
+public:
+    std::string id;
+    std::string name;
+    std::string description;
+    std::string shortDescription;
+    std::string icon;
+    CharacterRole characterRole = CharacterRole::PhysicalTank;
+    int rarity = 0;
+    int gold = 0;
+    // Template names (engine prefabs) and material names, resolved by the battle scene.
+    std::string characterPrefab;
+    std::string meshPrefab;
+    std::string friendMaterial;
+    std::string enemyMaterial;
+    // Entry 0 holds collection level 1, entry k level k + 1; never empty once loaded.
+    std::vector<CharacterStats> statsPerLevel;
+    float statScalePerLevel = 1.1f;
+    // Ability definitions by id; empty when the character has no active ability.
+    std::string activeAbility;
+    std::vector<std::string> passiveAbilities;
+
+    // The stored entry of the level, the index clamped to the table: level 0 or below gives level
+    // 1, a level past the table its last entry. Callers only read it.
+    const CharacterStats& GetStatsForLevel(int level) const;
+    // Fresh stats for a new board character at the player's collection level of this id (level 1
+    // when the collection does not hold it or is not running): one new Stat per stored stat, with
+    // the stored value as its initial value and no modifiers.
+    CharacterStats GetStatsForLevel() const;
+
+    // Authoring: rebuilds levels 2 to 5 from level 1, growing by statScalePerLevel per level
+    // (range, move speed, max mana and mana regen stay). Levels past 1 are replaced, not appended
+    // to, so running it twice gives the same table.
+    void ScaleStatsWithLevel();
+
+    // Reads a definition asset. Refuses an empty statsPerLevel, an empty level entry, a stat id
+    // listed twice in one level and a growth factor of 0 or less.
+    static void Load(ConfigReader& reader, CharacterData& out);
+};
+
+} // namespace Quellor::Game

@@ -1,0 +1,19 @@
+#pragma once
+// How the screens show one stat id: its name, description and icons (sprites named by id).
+#include <string>
+
+namespace Quellor::Game {
+
+class ConfigReader;
+
+struct StatData {
+    std::string id;
+    std::string name;
+    std::string description;
+    std::string icon;
+    std::string iconBackground;
+
+    static void Load(ConfigReader& reader, StatData& out);
+};
+
+} // namespace Quellor::Game

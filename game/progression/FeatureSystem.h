@@ -1,0 +1,50 @@
+#pragma once
+// The menu features that open with the player level, saved under "feature_system". Due features
+// are unlocked silently at start; each one a level-up opens is announced by OnFeatureUnlocked.
+// The first one created is the instance and survives scene loads; later ones remove themselves.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/events/Event.h"
+#include "engine/events/Subscription.h"
+#include "game/progression/FeatureConfig.h"
+#include "game/progression/FeatureSystemEntity.h"
+
+namespace Quellor::Game {
+
+class FeatureSystem : public Engine::Component {
+public:
+    using FeatureUnlocked = Engine::Event<const FeatureConfig*>;
+
+    // Set by the scene builder, in the order of the unlock passes.
+    std::vector<const FeatureConfig*> featureConfigs;
+    // Raised once per feature a level-up unlocks, after the entity was saved.
+    FeatureUnlocked OnFeatureUnlocked;
+
+    static FeatureSystem* Instance();
+    const std::vector<const FeatureConfig*>& FeatureConfigs() const { return featureConfigs; }
+
+    bool IsUnlocked(const FeatureConfig* config);
+    // Whether some configuration of that kind is unlocked; false without configurations.
+    bool IsUnlocked(FeatureConfig::FeatureType type);
+    // Unlocks, saves and announces the feature; nothing when it is unlocked already.
+    void UnlockFeature(const FeatureConfig* config);
+    // The silent pass: every feature due at the current player level, saved once, no events.
+    void AddUnlockedItemsToListIfIsNotAdded();
+    // Handler of PlayerLevelSystem.OnLevelUp: unlocks the features due at the new level
+    // (features of level 0 or below are left to the silent pass).
+    void OnPlayerLevelUp(int newLevel);
+
+    void Awake() override;
+    void Start() override;
+
+private:
+    FeatureSystemEntity& Entity();
+    void Save();
+
+    static Engine::Handle<FeatureSystem> instance;
+    FeatureSystemEntity standIn;
+    Engine::Subscription levelUpSubscription;
+};
+
+} // namespace Quellor::Game
