@@ -14,6 +14,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlInputSource.h"
+#include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlWindowHost.h"
 #include "game/scenes/GameScenes.h"
 
@@ -125,6 +126,10 @@ int main(int argc, char** argv) {
         if (host) app.SetHost(host.get());
         else if (!options.headless) Engine::Log::Warning("No window could be opened; running on the virtual clock.");
     }
+
+    // The renderer draws the world and the UI whenever the host renders (it must die before the host).
+    std::unique_ptr<Engine::SdlRenderer> renderer;
+    if (host) renderer = Engine::SdlRenderer::Attach(*host);
 
     // Sound is heard only with a window; headless the null device keeps playback time exact.
     if (!options.headless)
