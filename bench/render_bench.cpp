@@ -1,6 +1,7 @@
 // A UI tree of 500 elements (20 rows of 12 icons with labels, in layout groups) laid out and drawn
 // each iteration: headless through the draw walk only and through the whole draw list, and
 // offscreen through the SDL renderer.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -91,6 +92,7 @@ BENCHMARK(BM_UiTreeDrawList);
 void BM_UiTreeDrawnOffscreen(benchmark::State& state) {
     Engine::Log::SetStderrEnabled(false);
     Engine::Application app;
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Engine::SdlWindowOptions options;
     options.offscreen = true;
     auto host = Engine::SdlWindowHost::Create(options);

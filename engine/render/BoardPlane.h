@@ -1,9 +1,6 @@
 #pragma once
-// The ground grid the battle stands on: square cells in the local XZ plane, cell (x, z) centred at
-// local (x * cellSize, 0, z * cellSize), so the transform's origin is the centre of cell (0, 0).
-// The grid covers `columns` cells along x from firstCell.x and `rows` along z from firstCell.z; the
-// first half of the rows (the nearer one) and the second have their own colours, with lines of
-// `lineColor` between cells. One cell can be highlighted.
+// The ground grid the battle stands on: square cells in the local XZ plane, two halves in their
+// own colours with lines between cells, and one cell that can be highlighted.
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -11,6 +8,9 @@
 
 namespace Engine {
 
+// Cell (x, z) is centred at local (x * cellSize, 0, z * cellSize), so the transform's origin is the
+// centre of cell (0, 0). The grid covers `columns` cells along x from firstCell.x and `rows` along
+// z from firstCell.z; its first rows / 2 rows make the first half.
 class BoardPlane : public Component {
 public:
     float cellSize = 1.0f;

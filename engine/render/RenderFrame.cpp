@@ -47,7 +47,8 @@ void RenderFrame::AddPolygon(RenderPass pass, const Object* source, std::span<co
 }
 
 void RenderFrame::AddText(RenderPass pass, const Object* source, RenderText text) {
-    if (text.text.empty() || text.color.a <= 0.0f || !(text.pixelSize >= 1.0f)) return;
+    if (text.color.a <= 0.0f || !(text.pixelSize >= 1.0f)) return;
+    if (text.text.find_first_not_of(" \t") == std::string::npos) return;
     RenderCommand c;
     c.type = RenderCommandType::Text;
     c.pass = pass;

@@ -1,8 +1,7 @@
 #pragma once
-// One frame as a list of draw commands, back to front: the world seen by the live camera, then
-// the UI over it. Positions are screen pixels with the origin at the lower-left corner (y up), as
-// input and the UI measure them; a backend flips them to its own convention. The SDL renderer
-// draws these commands, and the null renderer hands them to tests as "what would be drawn".
+// One frame as draw commands, back to front: the world seen by the live camera, then the UI over
+// it, in screen pixels with a lower-left origin (y up) as input and the UI measure them. The SDL
+// renderer draws them; the null renderer hands them to tests as "what would be drawn".
 #include <span>
 #include <string>
 #include <vector>
@@ -50,6 +49,8 @@ struct RenderCommand {
 
 inline Color MultiplyColor(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+// A backend flips positions to its own convention. World commands are clipped to the camera's
+// part of the screen, UI commands to their masks.
 class RenderFrame {
 public:
     std::vector<RenderCommand> commands;
@@ -61,7 +62,7 @@ public:
     // Fewer than three points, or a transparent colour, add nothing.
     void AddPolygon(RenderPass pass, const Object* source, std::span<const Vector2> points, Color color);
     void AddPolygon(RenderPass pass, const Object* source, std::span<const RenderVertex> polygon);
-    // Empty or transparent text, or a size under a pixel, adds nothing.
+    // Blank or transparent text, or a size under a pixel, adds nothing.
     void AddText(RenderPass pass, const Object* source, RenderText text);
     // The clip rectangle of the commands added from now on.
     void SetClip(bool clipped, const Rect& clip = {});

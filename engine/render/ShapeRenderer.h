@@ -1,9 +1,6 @@
 #pragma once
-// Stands for something in the world that has no model: a character, a cell marker or an effect,
-// drawn as a shaded shape from the live camera, optionally with a role mark (a letter or glyph)
-// on it. Shapes are centred on the transform's position plus `center` (local units); rotation and
-// scale follow the transform. The board plane's ground shapes (GroundQuad, Ring) lie flat in the
-// local XZ plane and are drawn under everything that stands on the board.
+// Stands for something in the world that has no model (a character, a cell marker, an effect):
+// a shaded shape drawn from the live camera, optionally with a role mark (a letter or glyph) on it.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -16,6 +13,9 @@ namespace Engine {
 // outer diameter along x and z, its band `ringWidth` wide.
 enum class ShapeKind { Box, Cylinder, Sphere, Capsule, Cone, GroundQuad, Ring };
 
+// Shapes are centred on the transform's position plus `center` (local units); rotation and scale
+// follow the transform. Ground shapes (GroundQuad, Ring) lie flat in the local XZ plane and are
+// drawn under everything that stands on the board.
 class ShapeRenderer : public Component {
 public:
     ShapeKind kind = ShapeKind::Box;

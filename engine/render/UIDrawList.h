@@ -1,8 +1,6 @@
 #pragma once
-// The UI part of a frame: every item of the UI draw walk, back to front, as polygons and text
-// lines in screen pixels. Images draw their sprite's procedural look (filled images only their
-// filled part), raw images their texture's look or a plain rectangle, texts their laid-out runs.
-// Each command keeps the clip rectangle of its masks.
+// The UI part of a frame: the UI draw walk's items, back to front, as polygons and text lines in
+// screen pixels, each with the clip rectangle of its masks.
 #include <vector>
 
 #include "engine/render/RenderFrame.h"
@@ -12,6 +10,8 @@ namespace Engine {
 
 class SpriteRegistry;
 
+// Images draw their sprite's procedural look (filled images only their filled part), raw images
+// their texture's look or a plain rectangle, texts their laid-out runs.
 class UIDrawList {
 public:
     // Every root canvas, looks from SpriteRegistry::Instance().

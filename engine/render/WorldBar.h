@@ -1,13 +1,13 @@
 #pragma once
 // A bar floating over its object in the world (health, shield, mana): a back rectangle and, over
-// it, the filled part from the left. It sits at the object's position plus `offset` (world units)
-// and faces the screen; `size` is in world units, so it shrinks with distance like its object.
-// Bars are drawn after the shapes, so no character hides another's bar.
+// it, the part filled from the left; drawn after the shapes, so no character hides another's bar.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
 namespace Engine {
 
+// It sits at the object's position plus `offset` (world units) and faces the screen; `size` is in
+// world units, so it shrinks with distance like its object.
 class WorldBar : public Component {
 public:
     Color color{0.25f, 0.85f, 0.30f, 1.0f};

@@ -241,6 +241,8 @@ private:
 void WorldDrawList::Collect(const Camera& camera, RenderFrame& out) {
     if (!World::Exists()) return;
     Collector collector(camera, out);
+    // The world stays inside the camera's part of the screen.
+    out.SetClip(true, camera.pixelRect());
     collector.Background();
     std::size_t worldStart = out.commands.size();
     for (Component* c : World::Current().AllComponents()) {

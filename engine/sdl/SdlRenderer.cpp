@@ -59,7 +59,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Attach(SdlWindowHost& host, const SdlR
 SdlRenderer::~SdlRenderer() {
     if (host != nullptr) host->SetDrawCallback({});
     if (measurerInstalled && &TextMeasurer::Current() == measurer.get()) TextMeasurer::Set(nullptr);
-    for (auto& [key, entry] : textCache) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : textCache)
+        if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
     textCache.clear();
 }
 
@@ -194,7 +195,7 @@ void SdlRenderer::TrimTextCache() {
     for (std::size_t i = 0; i < drop; ++i) keys.push_back(*byAge[i].second);
     for (const std::string& k : keys) {
         auto it = textCache.find(k);
-        SDL_DestroyTexture(it->second.texture);
+        if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
         textCache.erase(it);
     }
 }

@@ -1,12 +1,6 @@
 #pragma once
-// Draws frames with SDL2's renderer: the world from the live camera, then the UI over it, from the
-// frame's commands (polygons through SDL_RenderGeometry, text through SDL_ttf with the DejaVu
-// fonts, masks through clip rectangles). Screen pixels have a lower-left origin; SDL's y runs
-// down, so every point is flipped, and scaled from the Screen size to the renderer's output.
-//
-// Wiring (the host must outlive the renderer):
-//     auto renderer = SdlRenderer::Attach(*host);   // installs the text measurer, draws each frame
-// or by hand: Create(sdlRenderer), InstallTextMeasurer(), and Draw() inside the host's draw callback.
+// Draws frames with SDL2's renderer: the world from the live camera, then the UI over it, with
+// SDL_RenderGeometry for polygons, SDL_ttf and the DejaVu fonts for text, clip rectangles for masks.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,6 +27,10 @@ struct SdlRendererOptions {
     std::size_t textCacheCapacity = 1024;
 };
 
+// Screen pixels have a lower-left origin and SDL's y runs down: every point is flipped, and scaled
+// from the Screen size to the renderer's output. Wiring (the host must outlive the renderer):
+//     auto renderer = SdlRenderer::Attach(*host); // installs the text measurer, draws each frame
+// or by hand: Create(sdlRenderer), InstallTextMeasurer(), and Draw() in the host's draw callback.
 class SdlRenderer final : public Renderer {
 public:
     // Null when `renderer` is null. Without fonts (logged) everything but text is drawn.

@@ -10,7 +10,11 @@
 namespace Engine {
 
 std::unique_ptr<SdlWindowHost> SdlWindowHost::Create(const SdlWindowOptions& options) {
-    if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (options.offscreen) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        // The software renderer is enough offscreen; it keeps the system's GL stack unloaded.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("SDL could not start its video: ") + SDL_GetError());
         return nullptr;

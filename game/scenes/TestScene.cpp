@@ -153,7 +153,7 @@ void TestScene::BuildStage(Engine::Scene&) {
     auto& shape = marker.AddComponent<Engine::ShapeRenderer>();
     shape.kind = Engine::ShapeKind::Sphere;
     shape.color = {0.7f, 0.4f, 0.9f, 1};
-    shape.mark = "S";
+    shape.mark.assign(1, 'S'); // assign(): GCC 12 warns falsely (-Wrestrict) on a one-letter literal at -O3
     Engine::Canvas& canvas = MakeCanvas("StageCanvas", 11);
     MakeText("StageLabel", canvas.transform(), {0.5f, 1}, {0, -200}, {500, 40}, "Stage scene loaded", 24);
 }

@@ -19,11 +19,15 @@ class RenderFixture : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        if (!buildScene) return;
         LoadTestScene();
         auto& go = Engine::GameObject::Create("Main Camera");
         go.tag = "MainCamera";
         camera = &go.AddComponent<Engine::Camera>();
     }
+
+    // Off for tests that load scenes of their own (no scene, no camera).
+    bool buildScene = true;
 
     // Straight down from 10 units above the origin; world +z is screen up, 96 px per unit.
     void TopDown() {

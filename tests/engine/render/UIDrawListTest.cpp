@@ -176,7 +176,10 @@ TEST_F(UIDrawListTest, TextRunsAreDrawnAtTheirLayoutPositionsInScreenPixels) {
     text.SetRendererColor({0.5f, 0.5f, 0.5f, 1});
 
     RenderFrame frame = Draw();
-    auto runs = text.BuildDrawRuns();
+    // Blank runs (the space between two styles) draw nothing.
+    std::vector<TextDrawRun> runs;
+    for (TextDrawRun& run : text.BuildDrawRuns())
+        if (run.text.find_first_not_of(' ') != std::string::npos) runs.push_back(run);
     auto commands = frame.CommandsOf(&text);
     std::vector<const RenderCommand*> texts;
     for (const RenderCommand* c : commands)

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/sdl/PngReader.h"
@@ -18,6 +19,8 @@ class SdlFixture : public RenderTests::RenderFixture {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // The offscreen window's own framebuffer: no GL stack is loaded behind the software renderer.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         RenderFixture::SetUp();
         Engine::SdlWindowOptions options;
         options.offscreen = true;
@@ -53,6 +56,9 @@ protected:
 struct Rgb {
     int r = 0, g = 0, b = 0;
 };
+
+// What the window host clears each frame with, before anything is drawn.
+inline Engine::Color HostClear() { return {24 / 255.0f, 28 / 255.0f, 38 / 255.0f, 1}; }
 
 inline Rgb ToRgb(Engine::Color c) {
     auto ch = [](float v) { return static_cast<int>(std::lround(Engine::Mathf::Clamp01(v) * 255.0f)); };

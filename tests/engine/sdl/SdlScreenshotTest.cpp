@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/TextMeasurer.h"
 #include "tests/engine/sdl/SdlFixture.h"
 
@@ -92,6 +93,27 @@ TEST_F(SdlScreenshotTest, WorldAndUiAreDrawnWhereCameraAndLayoutPutThem) {
     EXPECT_PIXEL(shot, v.xMin() + 3, v.center().y, Color::Yellow());
 }
 
+TEST_F(SdlScreenshotTest, ScreenPixelsAreScaledToTheRenderersOutput) {
+    // A high-density window: the game's screen is half the size of what SDL draws into.
+    Screen::SetSize(270, 480);
+    Attach();
+    Canvas& canvas = MakeCanvas();
+    auto& corner = MakeGraphic<Image>("corner", canvas.transform(), {40, 30}, {25, 20}, {0, 0}); // 5..45 x 5..35
+    corner.SetColor(Color::Red());
+    RectTransform& viewport = MakeRect("viewport", canvas.transform(), {50, 50}, {-40, -40}, {1, 1}); // 205..255 x 415..465
+    viewport.gameObject().AddComponent<RectMask2D>();
+    MakeGraphic<Image>("wide", viewport, {200, 20}).SetColor(Color::Green());
+    StepFrames(1);
+    PngImage shot = Shoot();
+    ASSERT_EQ(shot.width, 540);
+    EXPECT_PIXEL(shot, 12, 12, Color::Red());
+    EXPECT_PIXEL(shot, 88, 68, Color::Red());
+    EXPECT_PIXEL(shot, 94, 40, camera->backgroundColor);
+    EXPECT_PIXEL(shot, 412, 880, Color::Green());
+    EXPECT_PIXEL(shot, 508, 880, Color::Green());
+    EXPECT_PIXEL(shot, 404, 880, camera->backgroundColor); // clipped at the scaled mask edge
+}
+
 TEST_F(SdlScreenshotTest, TextIsDrawnOnItsLayoutBaselineWithTheMeasuredWidth) {
     Attach();
     ASSERT_NE(renderer->textMeasurer(), nullptr);
@@ -100,7 +122,8 @@ TEST_F(SdlScreenshotTest, TextIsDrawnOnItsLayoutBaselineWithTheMeasuredWidth) {
     text.SetFontSize(48);
     text.SetAlignment(TextAnchor::MiddleCenter);
     text.SetText("HHHH");
-    text.SetColor(Color::White());
+    const Color gold{1.0f, 0.8f, 0.2f, 1.0f};
+    text.SetColor(gold);
     StepFrames(1);
     PngImage shot = Shoot();
 
@@ -113,10 +136,12 @@ TEST_F(SdlScreenshotTest, TextIsDrawnOnItsLayoutBaselineWithTheMeasuredWidth) {
     // The lit pixels' bounds, over a region well around the text's rectangle.
     Rect area = text.rectTransform()->ScreenRect();
     int x0 = 10000, x1 = -1, y0 = 10000, y1 = -1;
+    SdlTests::Rgb brightest;
     for (int y = static_cast<int>(area.yMin()) - 20; y < static_cast<int>(area.yMax()) + 20; ++y) {
         for (int x = static_cast<int>(area.xMin()) - 20; x < static_cast<int>(area.xMax()) + 20; ++x) {
             SdlTests::Rgb p = SdlTests::PixelAt(shot, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
             if (p.r < 128) continue;
+            if (p.r + p.g + p.b > brightest.r + brightest.g + brightest.b) brightest = p;
             x0 = std::min(x0, x);
             x1 = std::max(x1, x);
             y0 = std::min(y0, y);
@@ -124,6 +149,7 @@ TEST_F(SdlScreenshotTest, TextIsDrawnOnItsLayoutBaselineWithTheMeasuredWidth) {
         }
     }
     ASSERT_GE(x1, 0) << "some text was drawn";
+    EXPECT_TRUE(SdlTests::Near(brightest, SdlTests::ToRgb(gold))) << SdlTests::Describe(brightest) << ": the glyphs take the text's colour";
     // Capital H sits on the baseline and rises about 0.73 of the size; side bearings are small.
     EXPECT_NEAR(static_cast<float>(y0), origin.y, 2.0f);
     EXPECT_NEAR(static_cast<float>(y1 - y0 + 1), 0.73f * 48, 3.0f);
