@@ -1,0 +1,126 @@
+// Fights headless between two equal teams: one frame of a running N-against-N fight (its
+// physics step with every combat controller, agent steering and contacts), and a whole
+// 8-against-8 fight from the lead-in to the fall of one side.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Core.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/battle/CharacterBase.h"
+#include "game/battle/CharacterCombatController.h"
+#include "game/battle/CharacterData.h"
+#include "game/battle/CombatManager.h"
+#include "game/battle/GameCharacterManager.h"
+#include "game/expedition/EnemyManager.h"
+#include "game/expedition/ExpeditionManager.h"
+
+namespace {
+
+using namespace Quellor::Game;
+
+// The model's hit event is not part of these fights: the hit lands as the swing starts.
+class SwingHitController : public CharacterCombatController {
+public:
+    Engine::Task<void> AttackAsync(Engine::CancellationToken token) override {
+        isAttacking = true;
+        OnAttackTriggered();
+        co_await CharacterCombatController::AttackAsync(token);
+    }
+};
+
+std::unique_ptr<CharacterData> Fighter() {
+    auto data = std::make_unique<CharacterData>();
+    data->id = "bench_fighter";
+    data->characterPrefab = "BenchFighter";
+    data->statsPerLevel.push_back(CharacterStats({{"max_health", 400}, {"max_mana", 100}, {"physical_damage", 12},
+                                                  {"magical_damage", 0}, {"armor", 10}, {"magic_armor", 10},
+                                                  {"attack_speed", 1.2f}, {"range", 1}, {"move_speed", 3},
+                                                  {"health_regen", 1}, {"mana_regen", 5},
+                                                  {"critical_damage_chance", 20}, {"critical_power", 50}}));
+    return data;
+}
+
+struct Battle {
+    CombatManager* combat = nullptr;
+
+    // Two teams of `perSide` facing each other, the fight started and past its lead-in.
+    void Build(int perSide, const CharacterData& data) {
+        Engine::Prefabs::Register("BenchFighter", [](Engine::Transform* parent) -> Engine::GameObject& {
+            Engine::GameObject& object = Engine::GameObject::Create("BenchFighter", parent);
+            object.AddComponent<Engine::Rigidbody>().isKinematic = true;
+            object.AddComponent<Engine::CapsuleCollider>().radius = 0.4f;
+            object.AddComponent<Engine::NavMeshAgent>();
+            object.AddComponent<SwingHitController>();
+            object.AddComponent<CharacterBase>();
+            return object;
+        });
+        Engine::NavMesh::SetBounds(-12, 12, -12, 12);
+        Engine::SceneManager::Register(0, "Bench", [&](Engine::Scene&) {
+            combat = &Engine::GameObject::Create("Combat").AddComponent<CombatManager>();
+            Engine::GameObject::Create("Expedition").AddComponent<ExpeditionManager>();
+            Engine::GameObject::Create("Roster").AddComponent<GameCharacterManager>();
+            Engine::GameObject::Create("Enemies").AddComponent<EnemyManager>();
+        });
+        Engine::SceneManager::LoadScene(0);
+        Engine::Application::Current()->Step();
+        for (int i = 0; i < perSide; ++i) {
+            GameCharacterData record;
+            record.characterId = data.id;
+            record.starCount = 1;
+            const float row = static_cast<float>(i / 4) * 1.5f;
+            record.coordinate = {-(i % 4) - 1, 0, i / 4};
+            CharacterBase* hero = GameCharacterManager::Instance()->CreateCharacterWithGameCharacterData(&data, record, true, false);
+            hero->transform().SetPosition({-2.0f - static_cast<float>(i % 4), 0, row});
+            record.coordinate = {(i % 4) + 1, 0, i / 4};
+            CharacterBase* foe = EnemyManager::Instance()->PlaceCharacter(&data, record);
+            foe->transform().SetPosition({2.0f + static_cast<float>(i % 4), 0, row});
+        }
+        combat->StartCombat();
+        while (!combat->isCombat) Engine::Application::Current()->Step();
+    }
+};
+
+void BM_FightFrame(benchmark::State& state) {
+    Engine::Log::SetStderrEnabled(false);
+    const auto data = Fighter();
+    Engine::Application app;
+    Engine::Random::InitState(7);
+    Battle battle;
+    battle.Build(static_cast<int>(state.range(0)), *data);
+    for (auto _ : state) {
+        // A long-lived fight: nobody falls, so every frame does the full work.
+        for (CharacterBase* c : GameCharacterManager::Instance()->LiveCharacters()) c->CurrentHealth = 400;
+        for (CharacterBase* c : EnemyManager::Instance()->LiveCharacters()) c->CurrentHealth = 400;
+        app.Step();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
+}
+BENCHMARK(BM_FightFrame)->Arg(8)->Arg(16);
+
+void BM_WholeFight(benchmark::State& state) {
+    Engine::Log::SetStderrEnabled(false);
+    const auto data = Fighter();
+    double simulated = 0;
+    for (auto _ : state) {
+        Engine::Application app;
+        Engine::Random::InitState(7);
+        Battle battle;
+        battle.Build(static_cast<int>(state.range(0)), *data);
+        const float start = Engine::Time::time();
+        while (battle.combat->combatResults.empty() && Engine::Time::time() - start < 600.0f) app.Step();
+        simulated += Engine::Time::time() - start;
+    }
+    // Simulated fight seconds per second of CPU time.
+    state.counters["sim_seconds_per_cpu_second"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WholeFight)->Arg(8)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,104 @@
+#include "game/battle/CombatManager.h"
+
+#include <algorithm>
+
+#include "BaseScripts/Runtime/AudioService/IAudioService.h"
+#include "BaseScripts/Runtime/TovaneServices.h"
+#include "engine/tasks/Awaitables.h"
+#include "game/battle/GameCharacterManager.h"
+#include "game/expedition/EnemyManager.h"
+#include "game/expedition/ExpeditionManager.h"
+#include "game/online/QuellorAnalytics.h"
+
+namespace Quellor::Game {
+
+Engine::Handle<CombatManager> CombatManager::instance;
+
+CombatManager* CombatManager::Instance() { return instance.Get(); }
+
+int CombatManager::WinCount() const {
+    return static_cast<int>(
+        std::count_if(combatResults.begin(), combatResults.end(), [](const CombatHistory& h) { return h.hasWin; }));
+}
+
+void CombatManager::Awake() { instance = this; }
+
+void CombatManager::Start() {
+    if (EnemyManager* enemies = EnemyManager::Instance())
+        enemyDiedSubscription = enemies->OnAllCharactersDied.Subscribe([this] { OnAllEnemyCharactersDied(); });
+    if (GameCharacterManager* players = GameCharacterManager::Instance())
+        playerDiedSubscription = players->OnAllCharactersDied.Subscribe([this] { OnAllPlayerCharactersDied(); });
+    if (autoStartCombat) AutoStartAsync().Forget(*this);
+}
+
+void CombatManager::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+Engine::Task<void> CombatManager::AutoStartAsync() {
+    co_await Engine::Yield();
+    StartCombat();
+}
+
+void CombatManager::StartCombat() { StartCombatAsync().Forget(*this); }
+
+Engine::Task<void> CombatManager::StartCombatAsync() {
+    onBeforeCombatStart.Raise();
+    co_await Engine::Delay(LeadInMilliseconds, Engine::DelayType::GameTime);
+    isCombat = true;
+    onCombatStart.Raise();
+    if (combatStartSound != nullptr)
+        if (auto* audio = Tovane::BaseServices::TovaneServices::AudioService())
+            audio->PlaySound(combatStartSound, static_cast<Engine::Transform*>(nullptr), nullptr);
+
+    const GameCharacterManager* players = GameCharacterManager::Instance();
+    const EnemyManager* enemies = EnemyManager::Instance();
+    const bool noPlayers = players == nullptr || players->LiveCharacters().empty();
+    // An empty enemy side would otherwise leave the fight running forever.
+    const bool noEnemies = enemies == nullptr || enemies->LiveCharacters().empty();
+    if (!noPlayers && !noEnemies) co_return;
+    co_await Engine::Delay(EmptySideMilliseconds, Engine::DelayType::GameTime);
+    if (!isCombat) co_return;
+    if (noPlayers) {
+        LoseLife();
+        combatResults.emplace_back(CurrentRoundType(), false);
+    } else {
+        combatResults.emplace_back(CurrentRoundType(), true);
+    }
+    EndCombat();
+}
+
+CombatType CombatManager::CurrentRoundType() const {
+    const ExpeditionManager* expedition = ExpeditionManager::Instance();
+    return expedition != nullptr && expedition->GetRoundData().isMonsterRound ? CombatType::Monster
+                                                                               : CombatType::Player;
+}
+
+void CombatManager::LoseLife() {
+    if (ExpeditionManager* expedition = ExpeditionManager::Instance()) expedition->LoseHealth();
+}
+
+void CombatManager::OnAllPlayerCharactersDied() {
+    if (!isCombat) return;
+    LoseLife();
+    combatResults.emplace_back(CurrentRoundType(), false);
+    EndCombat();
+}
+
+void CombatManager::OnAllEnemyCharactersDied() {
+    if (!isCombat) return;
+    combatResults.emplace_back(CurrentRoundType(), true);
+    EndCombat();
+}
+
+void CombatManager::EndCombat() {
+    isCombat = false;
+    ExpeditionManager* expedition = ExpeditionManager::Instance();
+    QuellorAnalytics::SendCombatCompletedEvent(expedition != nullptr ? expedition->round : 0,
+                                               !combatResults.empty() && combatResults.back().hasWin);
+    if (expedition != nullptr) expedition->OnExpeditionEnd();
+    if (combatResults.empty()) combatResults.emplace_back(CurrentRoundType(), false);
+    onCombatEnd.Raise(combatResults.back().hasWin);
+}
+
+} // namespace Quellor::Game

@@ -1,0 +1,63 @@
+#pragma once
+// The battle scene's one authority on whether a fight is on: the lead-in, the fight proper, and
+// its end with the recorded outcome of each fight of the run.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/events/Event.h"
+#include "engine/events/Subscription.h"
+#include "engine/tasks/Task.h"
+#include "game/battle/CombatHistory.h"
+
+namespace Tovane::BaseServices::Audio {
+class SoundFileObject;
+}
+
+namespace Quellor::Game {
+
+class CombatManager : public Engine::Component {
+public:
+    using OnRoundStateChanged = Engine::Event<>;
+    using OnCombatEndEvent = Engine::Event<bool>;
+
+    static constexpr int LeadInMilliseconds = 2000;
+    static constexpr int EmptySideMilliseconds = 500;
+
+    bool autoStartCombat = false;
+    Tovane::BaseServices::Audio::SoundFileObject* combatStartSound = nullptr;
+    std::vector<CombatHistory> combatResults;
+    bool isCombat = false;
+    OnRoundStateChanged onBeforeCombatStart;
+    OnRoundStateChanged onCombatStart;
+    OnCombatEndEvent onCombatEnd;
+
+    static CombatManager* Instance();
+    bool IsCombat() const { return isCombat; }
+    const std::vector<CombatHistory>& CombatResults() const { return combatResults; }
+    int WinCount() const;
+    void SetCombatResults(std::vector<CombatHistory> results) { combatResults = std::move(results); }
+
+    // Returns at once; the lead-in and the fight's start run in game time.
+    void StartCombat();
+    void OnAllPlayerCharactersDied();
+    void OnAllEnemyCharactersDied();
+    void EndCombat();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Task<void> StartCombatAsync();
+    Engine::Task<void> AutoStartAsync();
+    CombatType CurrentRoundType() const;
+    void LoseLife();
+
+    static Engine::Handle<CombatManager> instance;
+    Engine::Subscription enemyDiedSubscription;
+    Engine::Subscription playerDiedSubscription;
+};
+
+} // namespace Quellor::Game

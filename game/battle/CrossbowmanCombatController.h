@@ -1,0 +1,22 @@
+#pragma once
+// A crossbowman: a pooled bolt on its attack event; its landing deals physical damage.
+#include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Transform.h"
+#include "game/battle/CharacterCombatController.h"
+
+namespace Quellor::Game {
+
+class CrossbowmanCombatController : public CharacterCombatController {
+public:
+    static constexpr float FlightTimeFactor = 0.2f;
+
+    Engine::PrefabRef arrowPrefab;
+    Engine::Handle<Engine::Transform> arrowSpawnTransform;
+
+    Engine::Task<void> AttackAsync(Engine::CancellationToken token) override;
+    void OnAttackTriggered() override;
+    Engine::Transform& GetProjectileSpawnTransform() override;
+};
+
+} // namespace Quellor::Game

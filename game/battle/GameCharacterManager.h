@@ -1,0 +1,81 @@
+#pragma once
+// The player side's roster and the scene's one place where board characters come into being:
+// restored and summoned heroes, the enemy side's units, merges, sales, removals, and the record
+// of the player side's deaths.
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/events/Event.h"
+#include "engine/events/Subscription.h"
+#include "game/battle/BaseCharacterManager.h"
+#include "game/battle/GameCharacterData.h"
+#include "game/battle/TakeDamageParticleReferences.h"
+
+namespace Quellor::Game {
+
+class CampaignLevelData;
+class CharacterData;
+class RoundData;
+
+class GameCharacterManager : public BaseCharacterManager {
+public:
+    using OnCharacterMergeEvent = Engine::Event<CharacterBase&, CharacterBase&>;
+    using OnCharacterStateChangedEvent = Engine::Event<CharacterBase&>;
+
+    static constexpr int MaxItemCount = 2;
+
+    Engine::PrefabRef stunParticle;
+    TakeDamageParticleReferences takeDamageParticles;
+    std::vector<Engine::Handle<CharacterBase>> deadCharacters;
+    OnCharacterMergeEvent onCharacterMerge;
+    OnCharacterStateChangedEvent onCharacterDied;
+    OnCharacterStateChangedEvent onCharacterSold;
+
+    static GameCharacterManager* Instance();
+    const Engine::PrefabRef& StunParticle() const { return stunParticle; }
+    const TakeDamageParticleReferences& TakeDamageParticles() const { return takeDamageParticles; }
+
+    // A bought or starting hero on a random free cell of the player's side; null when the board
+    // is full or the template is unknown.
+    CharacterBase* CreateCharacter(const CharacterData* characterData);
+    // The level's starting heroes, for a run that begins fresh: the run calls it itself, so a
+    // restored run never gets them on top of its saved heroes. Nothing when heroes are placed.
+    int CreateStartingCharacters(const CampaignLevelData& level);
+    // Looks the definition up in the player's collection.
+    CharacterBase* CreateCharacterWithGameCharacterData(const GameCharacterData& gameCharacterData, bool isFriend,
+                                                        bool isTemporary);
+    // Null when there is no definition or its template is unknown. An enemy is returned without
+    // joining this roster; its side registers it.
+    CharacterBase* CreateCharacterWithGameCharacterData(const CharacterData* characterData,
+                                                        const GameCharacterData& gameCharacterData, bool isFriend,
+                                                        bool isTemporary);
+
+    bool CanMerge(const CharacterBase& character_1, const CharacterBase& targetCharacter) const;
+    void MergeCharacters(CharacterBase& character_1, CharacterBase& targetCharacter);
+    bool IsThereCharactersToMerge() const;
+    // The first mergeable pair in roster order, or empty.
+    std::vector<CharacterBase*> GetCharactersToMerge() const;
+
+    int CalculateSellPrice(const CharacterBase& character) const;
+    // The price the sale earns, 0 when the character is not this roster's.
+    int SellCharacter(CharacterBase& character);
+    void RemoveCharacter(CharacterBase& character);
+    bool IsCharacterOwned(const CharacterBase& character) const;
+
+    void OnCharacterDied(CharacterBase& character);
+    void OnRoundStart(int round, const RoundData& roundData);
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void Register(CharacterBase& character);
+    CharacterBase* Instantiate(const CharacterData& characterData, Engine::Vector3Int cell);
+
+    static Engine::Handle<GameCharacterManager> instance;
+    Engine::Subscription roundStartSubscription;
+};
+
+} // namespace Quellor::Game

@@ -1,0 +1,62 @@
+#include "game/expedition/EnemyManager.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "game/battle/CharacterBase.h"
+#include "game/battle/GameCharacterManager.h"
+
+namespace Quellor::Game {
+
+Engine::Handle<EnemyManager> EnemyManager::instance;
+
+EnemyManager* EnemyManager::Instance() { return instance.Get(); }
+
+void EnemyManager::Awake() { instance = this; }
+
+void EnemyManager::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+int EnemyManager::PlaceTeam(const std::vector<GameCharacterData>& team) {
+    GameCharacterManager* factory = GameCharacterManager::Instance();
+    if (factory == nullptr) return 0;
+    int placed = 0;
+    for (const GameCharacterData& record : team) {
+        CharacterBase* unit = factory->CreateCharacterWithGameCharacterData(record, false, false);
+        if (unit == nullptr) continue;
+        Register(*unit);
+        ++placed;
+    }
+    return placed;
+}
+
+CharacterBase* EnemyManager::PlaceCharacter(const CharacterData* characterData, const GameCharacterData& record) {
+    GameCharacterManager* factory = GameCharacterManager::Instance();
+    if (factory == nullptr) return nullptr;
+    CharacterBase* unit = factory->CreateCharacterWithGameCharacterData(characterData, record, false, false);
+    if (unit != nullptr) Register(*unit);
+    return unit;
+}
+
+void EnemyManager::Register(CharacterBase& character) {
+    character.SetIsFriend(false);
+    character.OnCharacterDeath.Subscribe(*this, [this](CharacterBase& dead) { OnCharacterDied(dead); });
+    character.transform().SetParent(&transform());
+    characters.emplace_back(&character);
+}
+
+void EnemyManager::ClearTeam() {
+    for (CharacterBase* unit : LiveCharacters()) Engine::Destroy(&unit->gameObject());
+    characters.clear();
+}
+
+void EnemyManager::OnCharacterDied(CharacterBase&) {
+    const std::vector<CharacterBase*> live = LiveCharacters();
+    if (std::none_of(live.begin(), live.end(), [](const CharacterBase* c) { return c->CurrentHealth > 0.0f; }))
+        OnAllCharactersDied.Raise();
+}
+
+} // namespace Quellor::Game

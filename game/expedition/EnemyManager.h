@@ -1,0 +1,37 @@
+#pragma once
+// The enemy side's roster: it places a given team on the enemy half of the board and reports
+// when every unit of it has died.
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "game/battle/BaseCharacterManager.h"
+#include "game/battle/GameCharacterData.h"
+
+namespace Quellor::Game {
+
+class CharacterData;
+
+class EnemyManager : public BaseCharacterManager {
+public:
+    static EnemyManager* Instance();
+
+    // Creates each unit through the player roster's factory and takes it over; returns the
+    // number placed. Records whose definition is unknown are skipped.
+    int PlaceTeam(const std::vector<GameCharacterData>& team);
+    // As PlaceTeam, with the definition given for each record (monsters are not in the collection).
+    CharacterBase* PlaceCharacter(const CharacterData* characterData, const GameCharacterData& record);
+    // Destroys every unit of the side.
+    void ClearTeam();
+
+    void OnCharacterDied(CharacterBase& character);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Register(CharacterBase& character);
+
+    static Engine::Handle<EnemyManager> instance;
+};
+
+} // namespace Quellor::Game
