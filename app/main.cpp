@@ -21,6 +21,7 @@
 namespace {
 
 struct Options {
+    bool help = false;
     bool headless = false;
     std::string scene;
     std::uint64_t seed = 12345;
@@ -31,7 +32,7 @@ struct Options {
 };
 
 constexpr const char* Usage =
-    "usage: quellor [--headless] [--scene NAME] [--seed N] [--data-dir DIR] [--quit-after SECONDS] "
+    "usage: quellor [--help] [--headless] [--scene NAME] [--seed N] [--data-dir DIR] [--quit-after SECONDS] "
     "[--screenshot PATH] [--log-file PATH]";
 
 std::optional<Options> Parse(int argc, char** argv, std::string& error) {
@@ -47,7 +48,9 @@ std::optional<Options> Parse(int argc, char** argv, std::string& error) {
             return true;
         };
         std::string v;
-        if (arg == "--headless") {
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--scene") {
             if (!value(o.scene)) return std::nullopt;
@@ -99,6 +102,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     Options options = *parsed;
+    if (options.help) {
+        std::printf("%s\n", Usage);
+        return 0;
+    }
     if (!HasDisplay()) options.headless = true;
 
     std::shared_ptr<Engine::FileLogSink> fileLog;

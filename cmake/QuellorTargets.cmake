@@ -2,6 +2,11 @@
 # A library is one source folder (or several) globbed, so adding a file needs no CMake edit.
 
 set(QUELLOR_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Werror)
+# GCC 12 reports false -Wrestrict overlaps inside libstdc++'s string copies at -O3 (a known
+# compiler fault); the check stays on in debug builds, where it is reliable.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND QUELLOR_WARNINGS $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
+endif()
 
 # quellor_library(NAME DIRS dir... DEPS target...)
 function(quellor_library name)
