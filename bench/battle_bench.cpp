@@ -1,6 +1,7 @@
 // Fights headless between two equal teams: one frame of a running N-against-N fight (its
-// physics step with every combat controller, agent steering and contacts), and a whole
-// 8-against-8 fight from the lead-in to the fall of one side.
+// physics step with every combat controller, agent steering and contacts), one physics step of a
+// fight already under way, a whole 8-against-8 fight from the lead-in to the fall of one side, and
+// the fight scene's demo fight made of the game's own character templates.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "engine/core/Time.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -19,6 +21,8 @@
 #include "game/battle/GameCharacterManager.h"
 #include "game/expedition/EnemyManager.h"
 #include "game/expedition/ExpeditionManager.h"
+#include "game/scenes/FightScene.h"
+#include "game/scenes/GameScenes.h"
 
 namespace {
 
@@ -103,6 +107,35 @@ void BM_FightFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrame)->Arg(8)->Arg(16);
 
+// One physics step of an N-against-N fight, mid-fight: the frame is one fixed step long, so each
+// timed Step runs exactly one physics step (with that frame's update and task stages).
+void BM_FightPhysicsStep(benchmark::State& state) {
+    Engine::Log::SetStderrEnabled(false);
+    const auto data = Fighter();
+    Engine::ApplicationOptions options;
+    options.headlessFrameSeconds = 0.02;
+    Engine::Application app(options);
+    Engine::Random::InitState(7);
+    Battle battle;
+    battle.Build(static_cast<int>(state.range(0)), *data);
+    auto topUp = [] {
+        for (CharacterBase* c : GameCharacterManager::Instance()->LiveCharacters()) c->CurrentHealth = 400;
+        for (CharacterBase* c : EnemyManager::Instance()->LiveCharacters()) c->CurrentHealth = 400;
+    };
+    // Mid-fight: the fronts have met and every character is attacking or chasing.
+    const float start = Engine::Time::time();
+    while (Engine::Time::time() - start < 3.0f) {
+        topUp();
+        app.Step();
+    }
+    for (auto _ : state) {
+        topUp();
+        app.Step();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
+}
+BENCHMARK(BM_FightPhysicsStep)->Arg(8)->Arg(16);
+
 void BM_WholeFight(benchmark::State& state) {
     Engine::Log::SetStderrEnabled(false);
     const auto data = Fighter();
@@ -120,6 +153,31 @@ void BM_WholeFight(benchmark::State& state) {
     state.counters["sim_seconds_per_cpu_second"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_WholeFight)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// The fight scene's demo fight (8 against 8 of the game's characters, with their animators,
+// projectiles, bars and damage numbers) on the base scene's services, from its load to its result.
+void BM_DemoFightScene(benchmark::State& state) {
+    Engine::Log::SetStderrEnabled(false);
+    double simulated = 0;
+    for (auto _ : state) {
+        Engine::Application app;
+        Engine::Random::InitState(7);
+        GameScenes::RegisterAll();
+        Engine::SceneManager::LoadScene(GameScenes::BaseSceneIndex);
+        Engine::SceneManager::LoadSceneAsync(FightScene::SceneName, Engine::LoadSceneMode::Additive).Forget();
+        const float start = Engine::Time::time();
+        FightScene* scene = nullptr;
+        while (Engine::Time::time() - start < 600.0f) {
+            app.Step();
+            if (scene == nullptr) scene = Engine::FindObjectOfType<FightScene>();
+            if (scene != nullptr && scene->IsOver()) break;
+        }
+        simulated += Engine::Time::time() - start;
+        Engine::NavMesh::ClearBounds();
+    }
+    state.counters["sim_seconds_per_cpu_second"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DemoFightScene)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

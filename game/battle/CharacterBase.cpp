@@ -1,5 +1,7 @@
 #include "game/battle/CharacterBase.h"
 
+#include "game/battle/abilities/BaseAbility.h"
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -23,6 +25,7 @@
 #include "game/battle/DamageData.h"
 #include "game/battle/GameCharacterManager.h"
 #include "game/battle/StatIds.h"
+#include "game/battle/abilities/BaseAbility.h"
 #include "game/expedition/DamageIndicatorController.h"
 #include "game/expedition/ExpeditionManager.h"
 #include "game/expedition/GridController.h"
@@ -103,18 +106,39 @@ void CharacterBase::OnRoundStart(int, const RoundData&) { Setup(); }
 
 void CharacterBase::SetupAbilities() {
     if (characterData == nullptr) return;
-    for (const std::string& abilityId : characterData->passiveAbilities)
-        if (abilityId.empty())
+    if (characterData->activeAbilityData != nullptr) {
+        activeAbility = characterData->activeAbilityData->Clone();
+        activeAbility->Listener(*this);
+    }
+    passiveAbilities.clear();
+    for (std::size_t i = 0; i < characterData->passiveAbilities.size() || i < characterData->passiveAbilityDatas.size(); ++i) {
+        const BaseAbility* data =
+            i < characterData->passiveAbilityDatas.size() ? characterData->passiveAbilityDatas[i] : nullptr;
+        if (data == nullptr) {
             Engine::Log::Info("Null passive ability found in character " + characterData->id +
                               ". Please check the character data.");
+            continue;
+        }
+        passiveAbilities.push_back(data->Clone());
+        passiveAbilities.back()->Listener(*this);
+    }
 }
 
-void CharacterBase::ResetAbilities() {}
+void CharacterBase::ResetAbilities() {
+    if (activeAbility) activeAbility->ResetAbility(*this);
+    for (const auto& ability : passiveAbilities) ability->ResetAbility(*this);
+}
 
 void CharacterBase::Clear() {
     if (cleared) return;
     cleared = true;
     roundStartSubscription = Engine::Subscription();
+    if (activeAbility) {
+        activeAbility->ClearAbility(*this);
+        activeAbility.reset();
+    }
+    for (const auto& ability : passiveAbilities) ability->ClearAbility(*this);
+    passiveAbilities.clear();
     equippedItems.clear();
 }
 

@@ -25,6 +25,7 @@ class Collider;
 
 namespace Quellor::Game {
 
+class BaseAbility;
 class CharacterCombatController;
 class CharacterData;
 class DamageData;
@@ -70,6 +71,9 @@ public:
     const CharacterStats& Stats() const override { return stats; }
     bool IsFriend() const { return isFriend; }
     Engine::Collider* CharacterCollider() const { return characterCollider.Get(); }
+    // This character's own copies of its definition's abilities.
+    BaseAbility* ActiveAbility() const { return activeAbility.get(); }
+    const std::vector<std::unique_ptr<BaseAbility>>& PassiveAbilities() const { return passiveAbilities; }
     const std::vector<std::string>& KilledCharacterIds() const { return killedCharacterIds; }
     bool IsDead() const override { return CurrentHealth <= 0.0f; }
     const StatModifier& StarStatModifier() const { return *starStatModifier; }
@@ -139,6 +143,8 @@ private:
     bool cleared = false;
     Engine::Handle<CharacterCombatController> combatController;
     std::vector<std::unique_ptr<ItemData>> equippedItems;
+    std::unique_ptr<BaseAbility> activeAbility;
+    std::vector<std::unique_ptr<BaseAbility>> passiveAbilities;
     CharacterStats stats;
     std::shared_ptr<StatModifier> starStatModifier;
     std::vector<std::string> killedCharacterIds;

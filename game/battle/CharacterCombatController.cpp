@@ -26,6 +26,7 @@
 #include "game/battle/ParabolicProjectile.h"
 #include "game/battle/Projectile.h"
 #include "game/battle/StatIds.h"
+#include "game/battle/abilities/BaseAbility.h"
 #include "game/expedition/EnemyManager.h"
 #include "game/expedition/GridController.h"
 
@@ -167,8 +168,15 @@ bool CharacterCombatController::IsTargetInRange() const {
 
 bool CharacterCombatController::CanAttack() { return !isAttacking && IsTargetInRange(); }
 
-// No ability framework is wired in yet: a character fights with its basic attack only.
-bool CharacterCombatController::CanUseAbility() { return false; }
+// Mana decides last: a positive cost must be affordable, a cost of 0 or less needs a full bar.
+bool CharacterCombatController::CanUseAbility() {
+    if (!characterBase) return false;
+    BaseAbility* ability = characterBase->ActiveAbility();
+    if (ability == nullptr || !ability->IsActive) return false;
+    if (!ability->CanUse(*characterBase)) return false;
+    if (ability->ManaCost > 0.0f) return characterBase->CurrentMana >= ability->ManaCost;
+    return characterBase->CurrentMana >= StatValue("max_mana");
+}
 
 void CharacterCombatController::StopCharacter(bool switchToIdle) {
     if (navMeshAgent && navMeshAgent->enabled() && !navMeshAgent->isStopped()) navMeshAgent->SetIsStopped(true);
@@ -280,16 +288,31 @@ void CharacterCombatController::UseAbility() {
     UseAbilityAsync(attackCancellationTokenSource->Token()).Forget(*this);
 }
 
-Engine::Task<void> CharacterCombatController::UseAbilityAsync(Engine::CancellationToken) {
+Engine::Task<void> CharacterCombatController::UseAbilityAsync(Engine::CancellationToken token) {
     isCastingAbility = true;
-    // Cleared on every path, a failed cast included.
+    // Cleared on every path, a failed cast included, so the character never freezes.
     struct ClearOnExit {
         Engine::Handle<CharacterCombatController> self;
         ~ClearOnExit() {
             if (self) self->isCastingAbility = false;
         }
     } clear{Engine::Handle<CharacterCombatController>(this)};
-    co_return;
+    CharacterBase* character = characterBase.Get();
+    if (character == nullptr || character->IsDead() || character->StunTimer > 0.0f) co_return;
+    BaseAbility* ability = character->ActiveAbility();
+    if (ability == nullptr) co_return;
+    if (ability->ManaCost > 0.0f)
+        character->CurrentMana -= ability->ManaCost;
+    else
+        character->CurrentMana = 0.0f;
+    character->OnStatsChangeHandler();
+    try {
+        co_await ability->Activate(*character, token);
+    } catch (const Engine::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        Engine::Log::Error("Ability " + ability->AbilityId + " failed: " + error.what());
+    }
 }
 
 void CharacterCombatController::OnStatsChangeHandler(CharacterBase&) {

@@ -10,6 +10,7 @@
 
 namespace Quellor::Game {
 
+class BaseAbility;
 class ConfigReader;
 
 class CharacterData {
@@ -33,6 +34,10 @@ public:
     // Ability definitions by id; empty when the character has no active ability.
     std::string activeAbility;
     std::vector<std::string> passiveAbilities;
+    // The loaded ability assets of those ids, owned by the config database (or a test); a null
+    // entry stands for an id whose asset was refused.
+    const BaseAbility* activeAbilityData = nullptr;
+    std::vector<const BaseAbility*> passiveAbilityDatas;
 
     // The stored entry of the level, the index clamped to the table: level 0 or below gives level
     // 1, a level past the table its last entry. Callers only read it.

@@ -4,6 +4,7 @@
 
 #include "BaseScripts/Runtime/LevelService/LevelConfigRegistry.h"
 #include "engine/core/Log.h"
+#include "game/battle/abilities/AbilityFactory.h"
 
 namespace Quellor::Game {
 
@@ -43,6 +44,8 @@ void ConfigDatabase::Clear() {
     characterDatas = {};
     wholeCharacterDatas = {};
     monsterDatas.clear();
+    abilities.clear();
+    abilityOrder.clear();
     itemDatas = {};
     monsterRoundGroups.clear();
     campaignLevels.clear();
@@ -61,6 +64,7 @@ bool ConfigDatabase::Load() {
         statsData = std::move(loaded);
     });
     LoadCharacters();
+    LoadAbilities();
     LoadAsset(ItemDatasFile, [&](ConfigReader& reader) {
         ItemDatas loaded;
         ItemDatas::Load(reader, loaded);
@@ -190,6 +194,41 @@ void ConfigDatabase::LoadFeatureConfigs() {
         featureConfigs = std::move(loaded);
         for (const auto& config : featureConfigs) featureConfigOrder.push_back(config.get());
     });
+}
+
+void ConfigDatabase::LoadAbilities() {
+    for (const auto& data : characters) {
+        data->activeAbilityData = data->activeAbility.empty() ? nullptr : LoadAbility(data->activeAbility);
+        data->passiveAbilityDatas.clear();
+        for (const std::string& id : data->passiveAbilities)
+            data->passiveAbilityDatas.push_back(id.empty() ? nullptr : LoadAbility(id));
+    }
+}
+
+const BaseAbility* ConfigDatabase::LoadAbility(const std::string& id) {
+    if (const auto it = abilities.find(id); it != abilities.end()) return it->second.get();
+    std::unique_ptr<BaseAbility> ability;
+    const std::string file = "abilities/" + id + ".json";
+    LoadAsset(file, [&](ConfigReader& reader) {
+        std::string type;
+        reader.Required("type", type);
+        std::unique_ptr<BaseAbility> loaded = AbilityFactory::Create(type);
+        if (!loaded) reader.Fail("type", "'" + type + "' is not an ability kind");
+        loaded->Load(reader, *this);
+        if (loaded->AbilityId != id)
+            reader.Fail("AbilityId", "is '" + loaded->AbilityId + "' but the file is named for '" + id + "'");
+        ability = std::move(loaded);
+    });
+    // A refused asset is remembered as null, so it is reported once and the character plays without it.
+    const BaseAbility* result = ability.get();
+    if (result != nullptr) abilityOrder.push_back(result);
+    abilities.emplace(id, std::move(ability));
+    return result;
+}
+
+const BaseAbility* ConfigDatabase::FindAbility(std::string_view id) const {
+    const auto it = abilities.find(id);
+    return it == abilities.end() ? nullptr : it->second.get();
 }
 
 const CharacterData* ConfigDatabase::FindCharacter(std::string_view id) const {

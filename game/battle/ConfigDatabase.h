@@ -16,6 +16,7 @@
 #include "game/battle/ConfigReader.h"
 #include "game/battle/GameCharacterData.h"
 #include "game/battle/StatsData.h"
+#include "game/battle/abilities/BaseAbility.h"
 #include "game/expedition/CampaignLevelConfig.h"
 #include "game/expedition/ItemDatas.h"
 #include "game/expedition/MonsterRoundGroups.h"
@@ -59,6 +60,9 @@ public:
     const std::vector<const CharacterData*>& GetMonsterDatas() const { return monsterDatas; }
     const CharacterData* FindCharacter(std::string_view id) const;
     const CharacterData* FindMonster(std::string_view id) const;
+    // Every loaded ability asset, and one by id (null when unknown or refused).
+    const std::vector<const BaseAbility*>& GetAbilities() const { return abilityOrder; }
+    const BaseAbility* FindAbility(std::string_view id) const;
     const ItemDatas& GetItemDatas() const { return itemDatas; }
     const MonsterRoundGroups* FindMonsterRoundGroups(std::string_view id) const;
     // In the order of the campaign list; the level service's level sets name them by id.
@@ -83,6 +87,9 @@ private:
     template <class F>
     bool LoadAsset(const std::string& file, F&& load);
     void LoadCharacters();
+    // Loads abilities/<id>.json for each id a definition names and links the definitions to them.
+    void LoadAbilities();
+    const BaseAbility* LoadAbility(const std::string& id);
     void LoadCampaignLevels();
     void LoadFeatureConfigs();
 
@@ -92,6 +99,8 @@ private:
     CharacterDatas characterDatas;
     CharacterDatas wholeCharacterDatas;
     std::vector<const CharacterData*> monsterDatas;
+    std::map<std::string, std::unique_ptr<BaseAbility>, std::less<>> abilities;
+    std::vector<const BaseAbility*> abilityOrder;
     ItemDatas itemDatas;
     std::map<std::string, std::unique_ptr<MonsterRoundGroups>, std::less<>> monsterRoundGroups;
     std::vector<std::shared_ptr<CampaignLevelConfig>> campaignLevels;

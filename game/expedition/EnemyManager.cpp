@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "game/battle/CharacterBase.h"
 #include "game/battle/GameCharacterManager.h"
+#include "game/progression/CharacterSystem.h"
 
 namespace Quellor::Game {
 
@@ -41,11 +42,30 @@ CharacterBase* EnemyManager::PlaceCharacter(const CharacterData* characterData, 
     return unit;
 }
 
+CharacterBase* EnemyManager::CreateCharacterWithGameCharacterData(const GameCharacterData& record, bool isTemporary) {
+    const CharacterSystem* collection = CharacterSystem::Instance();
+    const CharacterData* data = collection != nullptr ? collection->GetCharacterDataById(record.characterId) : nullptr;
+    return CreateCharacterWithGameCharacterData(data, record, isTemporary);
+}
+
+CharacterBase* EnemyManager::CreateCharacterWithGameCharacterData(const CharacterData* characterData,
+                                                                  const GameCharacterData& record, bool isTemporary) {
+    GameCharacterManager* factory = GameCharacterManager::Instance();
+    if (factory == nullptr || characterData == nullptr) return nullptr;
+    CharacterBase* unit = factory->CreateCharacterWithGameCharacterData(characterData, record, false, false);
+    if (unit == nullptr) return nullptr;
+    unit->IsTemporary = isTemporary;
+    Register(*unit);
+    return unit;
+}
+
 void EnemyManager::Register(CharacterBase& character) {
+    character.transform().SetParent(&transform());
     character.SetIsFriend(false);
     character.OnCharacterDeath.Subscribe(*this, [this](CharacterBase& dead) { OnCharacterDied(dead); });
-    character.transform().SetParent(&transform());
     characters.emplace_back(&character);
+    // The hook of the enemy side's power-ups: they reach placed units and summons alike.
+    OnCharacterCreated.Raise(character);
 }
 
 void EnemyManager::ClearTeam() {

@@ -1,5 +1,11 @@
 #include "game/expedition/ExpeditionManager.h"
 
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/tasks/Awaitables.h"
+#include "game/battle/CombatManager.h"
+#include "game/battle/GameCharacterManager.h"
 #include "game/expedition/CampaignLevelData.h"
 
 namespace Quellor::Game {
@@ -9,6 +15,20 @@ Engine::Handle<ExpeditionManager> ExpeditionManager::instance;
 ExpeditionManager* ExpeditionManager::Instance() { return instance.Get(); }
 
 void ExpeditionManager::Awake() { instance = this; }
+
+void ExpeditionManager::Start() {
+    if (CombatManager* combat = CombatManager::Instance())
+        combatStartSubscription = combat->onCombatStart.Subscribe([this] { switchingToCombat = false; });
+    StartRun().Forget(*this);
+}
+
+Engine::Task<void> ExpeditionManager::StartRun() {
+    // The task stage follows every start of this frame, so the board's cells exist by then.
+    co_await Engine::Yield();
+    if (!IsFreshRun() || levelData == nullptr) co_return;
+    playerHealth = levelData->MaxHealth;
+    if (GameCharacterManager* roster = GameCharacterManager::Instance()) roster->CreateStartingCharacters(*levelData);
+}
 
 void ExpeditionManager::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
@@ -29,5 +49,25 @@ const RoundData& ExpeditionManager::GetRoundData() const {
 void ExpeditionManager::OnExpeditionEnd() { ++round; }
 
 void ExpeditionManager::StartRound() { onRoundStart.Raise(round, GetRoundData()); }
+
+void ExpeditionManager::SwitchToCombat() {
+    if (switchingToCombat) return;
+    switchingToCombat = true;
+    onSwitchToCombat.Raise(round, GetRoundData());
+}
+
+void ExpeditionManager::EndRound() { EndRoundAsync().Forget(*this); }
+
+Engine::Task<void> ExpeditionManager::EndRoundAsync() {
+    try {
+        onRoundEnd.Raise(round, GetRoundData());
+        co_await Engine::DelayFrame(5);
+        StartRound();
+    } catch (const Engine::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        Engine::Log::Error(std::string("Error in EndRound: ") + error.what());
+    }
+}
 
 } // namespace Quellor::Game

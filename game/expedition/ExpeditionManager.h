@@ -4,6 +4,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
+#include "engine/events/Subscription.h"
+#include "engine/tasks/Task.h"
 #include "game/expedition/RoundData.h"
 
 namespace Quellor::Game {
@@ -15,12 +17,20 @@ public:
     // The level being played; a scene without one plays a default round.
     const CampaignLevelData* levelData = nullptr;
     int round = 0;
-    Engine::Event<int, const RoundData&> onRoundStart;
+    // The round a restored run resumed at; -1 in a fresh run. Whoever restores a saved run sets it
+    // before the run starts, so the run itself knows whether to place the level's starting heroes.
+    int startingRound = -1;
+    using OnRoundStateChanged = Engine::Event<int, const RoundData&>;
+    OnRoundStateChanged onRoundStart;
+    OnRoundStateChanged onSwitchToCombat;
+    OnRoundStateChanged onRoundEnd;
     Engine::Event<int> onPlayerHealthChanged;
 
     static ExpeditionManager* Instance();
 
     int PlayerHealth() const { return playerHealth; }
+    int StartingRound() const { return startingRound; }
+    bool IsFreshRun() const { return startingRound < 0; }
     void SetPlayerHealth(int value) { playerHealth = value; }
     // Takes one life and announces the new count.
     void LoseHealth();
@@ -31,12 +41,24 @@ public:
     void OnExpeditionEnd();
     // Announces the start of the current round.
     void StartRound();
+    // Announces the fight of the current round once until the fight starts; a second call while
+    // switching does nothing.
+    void SwitchToCombat();
+    // After the end screen: announces the round's end, then five frames later the next round.
+    void EndRound();
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
+    Engine::Task<void> EndRoundAsync();
+    // A fresh run gets the level's lives and its starting heroes; a restored one keeps what was restored.
+    Engine::Task<void> StartRun();
+
     static Engine::Handle<ExpeditionManager> instance;
+    bool switchingToCombat = false;
+    Engine::Subscription combatStartSubscription;
     int playerHealth = 0;
 };
 

@@ -50,12 +50,14 @@ void GridController::Awake() { instance = this; }
 
 void GridController::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
+    subscriptions = Engine::SubscriptionSet();
     Engine::DOTween::Kill(AnimId);
 }
 
 void GridController::Start() {
     if (auto* flow = ExpeditionManager::Instance()) {
-        flow->onRoundStart.Subscribe(*this, [this](int, const RoundData&) { OnRoundStart(); });
+        subscriptions.Add(flow->onRoundStart.Subscribe([this](int, const RoundData&) { OnRoundStart(); }));
+        subscriptions.Add(flow->onSwitchToCombat.Subscribe([this](int, const RoundData&) { OnSwitchToCombat(); }));
     }
     for (Vector3Int cell : playerCells) {
         Engine::GameObject& markerObject = CreateMarker(cell);

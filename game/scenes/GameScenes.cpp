@@ -1,7 +1,9 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/battle/CharacterPrefabs.h"
 #include "game/scenes/BaseScene.h"
+#include "game/scenes/FightScene.h"
 #include "game/scenes/TestScene.h"
 
 namespace Quellor::Game {
@@ -9,6 +11,10 @@ namespace Quellor::Game {
 void GameScenes::RegisterAll() {
     Engine::SceneManager::Register(BaseSceneIndex, "Base", BuildBaseScene);
     TestScene::Register();
+    // The characters' models name their animator controllers, so those load before any template.
+    CharacterPrefabs::LoadAnimations();
+    CharacterPrefabs::RegisterAll();
+    FightScene::Register();
 }
 
 } // namespace Quellor::Game

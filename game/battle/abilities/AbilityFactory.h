@@ -1,0 +1,35 @@
+#pragma once
+// Makes an empty ability of a kind named by its class name, the "type" of an ability asset. The
+// kinds are listed once, in AbilityKinds.cpp.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/battle/abilities/BaseAbility.h"
+
+namespace Quellor::Game {
+
+class AbilityFactory {
+public:
+    using Creator = std::function<std::unique_ptr<BaseAbility>()>;
+
+    // Null for a type no kind has.
+    static std::unique_ptr<BaseAbility> Create(std::string_view typeName);
+    static std::vector<std::string> TypeNames();
+
+    template <class T>
+    static void Register(const std::string& typeName) {
+        Register(typeName, [] { return std::make_unique<T>(); });
+    }
+    static void Register(const std::string& typeName, Creator creator);
+};
+
+// Each group of kinds registers itself here; called once, before the first Create.
+void RegisterAbilityKinds();
+void RegisterTriggerAbilityKinds();
+void RegisterSupportAbilityKinds();
+void RegisterStrikeAbilityKinds();
+
+} // namespace Quellor::Game

@@ -1,0 +1,36 @@
+#pragma once
+// The battle and menu scenes' ability catalogue and the ability-slot templates the screens use:
+// the small slot inside the battle, the big one elsewhere.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "game/battle/abilities/BaseAbility.h"
+
+namespace Quellor::Game {
+
+// Every ability asset of the game; a character takes its abilities from its own definition.
+struct AbilityDatas {
+    std::vector<const BaseAbility*> Abilities;
+};
+
+class AbilitySystem : public Engine::Component {
+public:
+    AbilityDatas abilityDatas;
+    std::string abilitySlotPrefab;
+    std::string abilitySlotBigPrefab;
+
+    // The newest one created; null once it is destroyed.
+    static AbilitySystem* Instance();
+    const std::string& AbilitySlotPrefab() const { return abilitySlotPrefab; }
+    const std::string& AbilitySlotBigPrefab() const { return abilitySlotBigPrefab; }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    static Engine::Handle<AbilitySystem> instance;
+};
+
+} // namespace Quellor::Game

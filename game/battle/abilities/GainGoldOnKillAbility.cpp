@@ -1,0 +1,49 @@
+#include "game/battle/abilities/GainGoldOnKillAbility.h"
+
+#include <limits>
+
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "game/battle/CharacterBase.h"
+#include "game/battle/abilities/TriggerAbilityEffects.h"
+#include "game/expedition/GameEconomyManager.h"
+
+namespace Quellor::Game {
+
+GainGoldOnKillAbility::GainGoldOnKillAbility(const GainGoldOnKillAbility& other)
+    : AbilityKind(other),
+      goldAmount(other.goldAmount),
+      goldDropChance(other.goldDropChance),
+      goldBurstParticle(other.goldBurstParticle) {}
+
+Engine::Task<void> GainGoldOnKillAbility::Activate(CharacterBase&, Engine::CancellationToken) { co_return; }
+
+void GainGoldOnKillAbility::Listener(CharacterBase& owner) {
+    BaseAbility::Listener(owner);
+    killSubscription = owner.OnAnEnemyKilled.Subscribe([this](CharacterBase& killer) { OnKilledEnemy(killer); });
+}
+
+void GainGoldOnKillAbility::OnKilledEnemy(CharacterBase& killer) {
+    if (!killer.IsFriend()) return;
+    if (!(Engine::Random::Gameplay().Value() < GetGoldDropChance())) return;
+    if (GameEconomyManager* economy = GameEconomyManager::Instance()) economy->GainGold(GetGoldAmount());
+    const Engine::Transform& head = TriggerAbilityEffects::Bone(killer, true);
+    TriggerAbilityEffects::SpawnTimed(goldBurstParticle, head.position(), Engine::Quaternion::Identity());
+}
+
+float GainGoldOnKillAbility::GetGoldDropChance() const { return StarValue(goldDropChance); }
+
+int GainGoldOnKillAbility::GetGoldAmount() const { return StarValue(goldAmount); }
+
+std::string GainGoldOnKillAbility::GetDescription() const {
+    const std::string withChance = ReplaceValue(Description, "{val_1}", GetGoldDropChance() * 100.0f);
+    return ReplaceValue(withChance, "{val_2}", static_cast<float>(GetGoldAmount()));
+}
+
+void GainGoldOnKillAbility::LoadFields(ConfigReader& reader, const ConfigDatabase&) {
+    TriggerAbilityEffects::ReadStarTable(reader, "goldAmount", goldAmount, 0, std::numeric_limits<int>::max());
+    TriggerAbilityEffects::ReadStarTable(reader, "goldDropChance", goldDropChance, 0.0f, 1.0f);
+    goldBurstParticle = TriggerAbilityEffects::ReadPrefab(reader, "goldBurstParticle");
+}
+
+} // namespace Quellor::Game

@@ -1,0 +1,70 @@
+#include "game/battle/abilities/ShootBigArrowAbility.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "game/battle/CharacterBase.h"
+#include "game/battle/CharacterCombatController.h"
+#include "game/battle/CollidableProjectile.h"
+#include "game/battle/ConfigReader.h"
+#include "game/battle/DamageData.h"
+#include "game/battle/abilities/SupportAbilityEffects.h"
+
+namespace Quellor::Game {
+
+namespace {
+
+constexpr const char* ErrorPrefix = "Error activating ShootBigArrowAbility: ";
+
+} // namespace
+
+bool ShootBigArrowAbility::CanUse(CharacterBase&) { return true; }
+
+Engine::Task<void> ShootBigArrowAbility::Activate(CharacterBase& caster, Engine::CancellationToken token) {
+    character = &caster;
+    try {
+        const std::vector<Engine::Handle<CharacterBase>> opponents = SupportAbilityEffects::OpposingSide(caster);
+        if (caster.IsDead() || token.IsCancellationRequested() || opponents.empty()) co_return;
+        furthestEnemy = SupportAbilityEffects::FurthestCharacter(caster, opponents);
+        if (!furthestEnemy) co_return;
+        ListenAttackEvent(caster);
+        SupportAbilityEffects::Face(caster, *furthestEnemy);
+        co_await PlayAbilityAnimationAndWait(caster, token);
+    } catch (const Engine::OperationCanceledException&) {
+    } catch (const std::exception& error) {
+        LogActivationError(ErrorPrefix, error);
+    }
+}
+
+void ShootBigArrowAbility::OnAttackEventReceived() {
+    StopListeningAttackEvent();
+    try {
+        CharacterBase* caster = character.Get();
+        // A target destroyed (not merely killed) since the choice leaves nothing to aim at.
+        CharacterBase* enemy = furthestEnemy.Get();
+        if (caster == nullptr || enemy == nullptr) return;
+        CharacterCombatController* brain = caster->CombatController();
+        const Engine::Vector3 from =
+            brain != nullptr ? brain->GetProjectileSpawnTransform().position() : caster->transform().position();
+        const float distance = Engine::Vector3::Distance(caster->transform().position(), enemy->transform().position());
+        Engine::GameObject* spawned = SupportAbilityEffects::Spawn(arrowPrefab, from, caster->transform().rotation());
+        auto* arrow = spawned != nullptr ? spawned->GetComponent<CollidableProjectile>() : nullptr;
+        if (arrow == nullptr) {
+            if (spawned != nullptr) Engine::Destroy(spawned);
+            throw std::runtime_error("the arrow template has no piercing projectile");
+        }
+        SupportAbilityEffects::PlayAbilitySound(*caster);
+        const DamageData hit(DamageType::Physical, caster->Stats(), GetCharacterStatModifiers(*caster));
+        arrow->Init(&SupportAbilityEffects::Bone(*enemy, false), distance / arrowSpeed, caster, hit, nullptr);
+    } catch (const std::exception& error) {
+        LogActivationError(ErrorPrefix, error);
+    }
+}
+
+void ShootBigArrowAbility::LoadFields(ConfigReader& reader, const ConfigDatabase&) {
+    arrowPrefab = SupportAbilityEffects::ReadPrefab(reader, "arrowPrefab", true);
+    reader.Optional("arrowSpeed", arrowSpeed);
+    if (!(arrowSpeed > 0.0f)) reader.Fail("arrowSpeed", "must be above 0");
+}
+
+} // namespace Quellor::Game

@@ -1,0 +1,103 @@
+#include "game/battle/abilities/StrikeAbilityPrefabs.h"
+
+#include "BaseScripts/Runtime/AudioService/AudioLibrary.h"
+#include "BaseScripts/Runtime/AudioService/IAudioService.h"
+#include "BaseScripts/Runtime/TovaneServices.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/particles/LineRenderer.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/ShapeRenderer.h"
+#include "game/battle/abilities/LineRendererProjectile.h"
+
+namespace Quellor::Game {
+
+namespace {
+
+Engine::GameObject& BuildBeam(Engine::Transform* parent) {
+    Engine::GameObject& go = Engine::GameObject::Create(StrikeAbilityPrefabs::DarkChannelBeam, parent);
+    auto& line = go.AddComponent<Engine::LineRenderer>();
+    line.startWidth = 0.18f;
+    line.endWidth = 0.08f;
+    line.startColor = {0.55f, 0.2f, 0.85f, 1.0f};
+    line.endColor = {0.85f, 0.45f, 1.0f, 0.9f};
+    auto& beam = go.AddComponent<LineRendererProjectile>();
+    beam.lineRenderer = &line;
+    beam.hitParticle = Engine::Prefabs::Find(StrikeAbilityPrefabs::DarkChannelHit);
+    return go;
+}
+
+// A looping glow at the beam's end; the beam hands it back when it is cleared.
+Engine::GameObject& BuildBeamHit(Engine::Transform* parent) {
+    Engine::GameObject& go = Engine::GameObject::Create(StrikeAbilityPrefabs::DarkChannelHit, parent);
+    auto& particles = go.AddComponent<Engine::ParticleSystem>();
+    particles.main.duration = 0.5f;
+    particles.main.startLifetime = 0.35f;
+    particles.main.startSpeed = 1.0f;
+    particles.main.startSize = 0.15f;
+    particles.main.startColor = {0.8f, 0.4f, 1.0f, 1.0f};
+    particles.main.maxParticles = 40;
+    particles.emission.rateOverTime = 30.0f;
+    auto& shape = go.AddComponent<Engine::ShapeRenderer>();
+    shape.kind = Engine::ShapeKind::Sphere;
+    shape.size = {0.35f, 0.35f, 0.35f};
+    shape.color = {0.75f, 0.35f, 1.0f, 0.8f};
+    shape.sortingOffset = 0.5f;
+    return go;
+}
+
+// One burst; its main duration is how long the summoner keeps it before handing it back.
+Engine::GameObject& BuildSummonBurst(Engine::Transform* parent) {
+    Engine::GameObject& go = Engine::GameObject::Create(StrikeAbilityPrefabs::SummonBurst, parent);
+    auto& particles = go.AddComponent<Engine::ParticleSystem>();
+    particles.main.duration = 0.8f;
+    particles.main.loop = false;
+    particles.main.startLifetime = 0.6f;
+    particles.main.startSpeed = 2.0f;
+    particles.main.startSize = 0.2f;
+    particles.main.startColor = {0.55f, 0.85f, 0.4f, 1.0f};
+    particles.main.maxParticles = 60;
+    particles.emission.rateOverTime = 0.0f;
+    particles.emission.bursts.push_back({0.0f, 30});
+    return go;
+}
+
+} // namespace
+
+void StrikeAbilityPrefabs::Register() {
+    if (!Engine::Prefabs::Has(DarkChannelHit)) Engine::Prefabs::Register(DarkChannelHit, BuildBeamHit);
+    if (!Engine::Prefabs::Has(DarkChannelBeam)) Engine::Prefabs::Register(DarkChannelBeam, BuildBeam);
+    if (!Engine::Prefabs::Has(SummonBurst)) Engine::Prefabs::Register(SummonBurst, BuildSummonBurst);
+}
+
+bool StrikeAbilityPrefabs::Has(const std::string& name) {
+    Register();
+    return Engine::Prefabs::Has(name);
+}
+
+Engine::PrefabRef StrikeAbilityPrefabs::Find(const std::string& name) {
+    if (name.empty()) return nullptr;
+    Register();
+    return Engine::Prefabs::Find(name);
+}
+
+void StrikeAbilityPrefabs::PlaySound(Tovane::BaseServices::Audio::SoundFileObject* sound) {
+    if (sound == nullptr) return;
+    if (auto* audio = Tovane::BaseServices::TovaneServices::AudioService())
+        audio->PlaySound(sound, static_cast<Engine::Transform*>(nullptr), nullptr);
+}
+
+void StrikeAbilityPrefabs::StopSoundInstantly(Tovane::BaseServices::Audio::SoundFileObject* sound) {
+    if (sound == nullptr) return;
+    if (auto* audio = Tovane::BaseServices::TovaneServices::AudioService())
+        audio->StopSound(sound, static_cast<Engine::Transform*>(nullptr), true);
+}
+
+void StrikeAbilityPrefabs::PlaySound(const std::string& soundName) {
+    if (soundName.empty()) return;
+    auto* audio = Tovane::BaseServices::TovaneServices::AudioService();
+    if (audio == nullptr || audio->Library() == nullptr) return;
+    PlaySound(audio->Library()->FindSound(soundName));
+}
+
+} // namespace Quellor::Game

@@ -1,0 +1,67 @@
+#include "game/battle/abilities/StunAndDamageEnemiesInRadiusAbility.h"
+
+#include "engine/core/Transform.h"
+#include "game/battle/CharacterBase.h"
+#include "game/battle/CharacterCombatController.h"
+#include "game/battle/ConfigReader.h"
+#include "game/battle/DamageData.h"
+#include "game/battle/abilities/SupportAbilityEffects.h"
+
+namespace Quellor::Game {
+
+bool StunAndDamageEnemiesInRadiusAbility::CanUse(CharacterBase& caster) {
+    const CharacterCombatController* brain = caster.CombatController();
+    return brain != nullptr && brain->IsTargetInRange();
+}
+
+Engine::Task<void> StunAndDamageEnemiesInRadiusAbility::Activate(CharacterBase& caster,
+                                                                 Engine::CancellationToken token) {
+    if (caster.IsDead() || token.IsCancellationRequested()) co_return;
+    character = &caster;
+    const std::string abilityId = AbilityId;
+    try {
+        ListenAttackEvent(caster);
+        // The clap is heard when the cast starts, not at its hit moment.
+        SupportAbilityEffects::PlayAbilitySound(caster);
+        co_await PlayAbilityAnimationAndWait(caster, token);
+    } catch (const Engine::OperationCanceledException&) {
+    } catch (const std::exception& error) {
+        LogActivationError("Error activating " + abilityId + " ability: ", error);
+    }
+}
+
+void StunAndDamageEnemiesInRadiusAbility::OnAttackEventReceived() {
+    StopListeningAttackEvent();
+    const Engine::Handle<CharacterBase> caster = character;
+    if (!caster) return;
+    // A copy of the roster's handles: the hit that ends the fight ends it inside this walk, and
+    // whatever the fight's end does to the roster must not disturb it.
+    const std::vector<Engine::Handle<CharacterBase>> opponents = SupportAbilityEffects::OpposingSide(*caster);
+    const Engine::Vector3 centre = caster->transform().position();
+    if (abilityParticlePrefab) SupportAbilityEffects::SpawnTimed(abilityParticlePrefab, centre);
+    if (opponents.empty()) return;
+    const float reach = GetStunRadius() * SupportAbilityEffects::CellWidth();
+    const float seconds = GetStunDuration();
+    const std::vector<StatModifier> modifiers = GetCharacterStatModifiers(*caster);
+    for (const Engine::Handle<CharacterBase>& handle : opponents) {
+        if (!caster) return;
+        CharacterBase* victim = handle.Get();
+        if (victim == nullptr || victim->IsDead() || victim == caster.Get()) continue;
+        if (Engine::Vector3::Distance(centre, victim->transform().position()) > reach) continue;
+        DamageData hit(DamageType::Physical, caster->Stats(), modifiers);
+        victim->TakeDamage(caster.Get(), hit);
+        if (handle && !handle->IsDead()) handle->Stun(seconds);
+    }
+}
+
+std::string StunAndDamageEnemiesInRadiusAbility::GetDescription() const {
+    return ReplaceValue(Description, "{val}", GetStunDuration(), "<b><color=yellow>{0}</color></b>");
+}
+
+void StunAndDamageEnemiesInRadiusAbility::LoadFields(ConfigReader& reader, const ConfigDatabase&) {
+    SupportAbilityEffects::ReadStarTable(reader, "stunDuration", stunDuration, 0.0f, 10.0f);
+    SupportAbilityEffects::ReadStarTable(reader, "stunRadius", stunRadius, 0.0f, 20.0f);
+    abilityParticlePrefab = SupportAbilityEffects::ReadPrefab(reader, "abilityParticlePrefab", false);
+}
+
+} // namespace Quellor::Game

@@ -1,0 +1,20 @@
+#include "game/battle/abilities/AbilityFactory.h"
+#include "game/battle/abilities/AlliesGainShieldAbility.h"
+#include "game/battle/abilities/HealAllyAbility.h"
+#include "game/battle/abilities/ShootBigArrowAbility.h"
+#include "game/battle/abilities/StunAndDamageEnemiesInRadiusAbility.h"
+#include "game/battle/abilities/StunFurthestEnemyAbility.h"
+#include "game/battle/abilities/SupportAbilityEffects.h"
+
+namespace Quellor::Game {
+
+void RegisterSupportAbilityKinds() {
+    AbilityFactory::Register<AlliesGainShieldAbility>("AlliesGainShieldAbility");
+    AbilityFactory::Register<HealAllyAbility>("HealAllyAbility");
+    AbilityFactory::Register<ShootBigArrowAbility>("ShootBigArrowAbility");
+    AbilityFactory::Register<StunFurthestEnemyAbility>("StunFurthestEnemyAbility");
+    AbilityFactory::Register<StunAndDamageEnemiesInRadiusAbility>("StunAndDamageEnemiesInRadiusAbility");
+    SupportAbilityEffects::RegisterPrefabs();
+}
+
+} // namespace Quellor::Game

@@ -1,0 +1,22 @@
+#include "game/battle/abilities/AbilityFactory.h"
+#include "game/battle/abilities/CommonAnimationAbility.h"
+#include "game/battle/abilities/GainAttackSpeedAbility.h"
+#include "game/battle/abilities/GainGoldOnKillAbility.h"
+#include "game/battle/abilities/GainShieldOnHealthDropAbility.h"
+#include "game/battle/abilities/GiveStatOnTrigger.h"
+#include "game/battle/abilities/GivePermanentStatOnTrigger.h"
+#include "game/battle/abilities/TriggerAbilityEffects.h"
+
+namespace Quellor::Game {
+
+void RegisterTriggerAbilityKinds() {
+    TriggerAbilityEffects::RegisterPrefabs();
+    AbilityFactory::Register<GainGoldOnKillAbility>("GainGoldOnKillAbility");
+    AbilityFactory::Register<GainShieldOnHealthDropAbility>("GainShieldOnHealthDropAbility");
+    AbilityFactory::Register<GivePermanentStatOnTrigger>("GivePermanentStatOnTrigger");
+    AbilityFactory::Register<GiveStatOnTrigger>("GiveStatOnTrigger");
+    AbilityFactory::Register<GainAttackSpeedAbility>("GainAttackSpeedAbility");
+    AbilityFactory::Register<CommonAnimationAbility>("CommonAnimationAbility");
+}
+
+} // namespace Quellor::Game

@@ -1,0 +1,31 @@
+#pragma once
+// The gold of the running expedition, which the shop spends between fights: a singleton of the
+// battle scene. Only the gain side exists so far (sales and on-kill abilities pay into it).
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/events/Event.h"
+
+namespace Quellor::Game {
+
+class GameEconomyManager : public Engine::Component {
+public:
+    using OnGoldChanged = Engine::Event<int>;
+
+    int currentGold = 0;
+    // Raised with the new total after every change.
+    OnGoldChanged onGoldChanged;
+
+    // The newest one created; null once it is destroyed.
+    static GameEconomyManager* Instance();
+    int CurrentGold() const { return currentGold; }
+
+    void GainGold(int amount);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    static Engine::Handle<GameEconomyManager> instance;
+};
+
+} // namespace Quellor::Game
