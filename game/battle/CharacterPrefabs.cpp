@@ -29,10 +29,9 @@
 #include "game/battle/CrossbowmanCombatController.h"
 #include "game/battle/CultistCombatController.h"
 #include "game/battle/ForestDruidCombatController.h"
-#include "game/battle/ParabolicProjectile.h"
-#include "game/battle/Projectile.h"
 #include "game/battle/SleeperCombatController.h"
 #include "game/battle/ThunderMonkCombatController.h"
+#include "game/battle/abilities/AbilityEffects.h"
 #include "game/menu/ValueSlider.h"
 
 namespace Quellor::Game {
@@ -210,31 +209,18 @@ GameObject& BuildCharacter(const CharacterData& data, Transform* parent) {
     return root;
 }
 
-GameObject& BuildProjectile(const std::string& name, Transform* parent, bool arc, Engine::ShapeKind kind, Vector3 size,
-                            Engine::Color color) {
-    GameObject& go = GameObject::Create(name, parent);
-    if (arc) go.AddComponent<ParabolicProjectile>();
-    else go.AddComponent<Projectile>();
-    auto& shape = go.AddComponent<Engine::ShapeRenderer>();
-    shape.kind = kind;
-    shape.size = size;
-    shape.color = color;
-    shape.sortingOffset = 0.5f;
-    return go;
-}
-
 void RegisterEffects() {
     Engine::Prefabs::Register(CharacterPrefabs::ArrowPrefab, [](Transform* parent) -> GameObject& {
-        return BuildProjectile(CharacterPrefabs::ArrowPrefab, parent, false, Engine::ShapeKind::Box, {0.08f, 0.08f, 0.6f},
-                               {0.85f, 0.7f, 0.45f, 1.0f});
+        return AbilityEffects::BuildShot(CharacterPrefabs::ArrowPrefab, parent, false, Engine::ShapeKind::Box,
+                                         {0.08f, 0.08f, 0.6f}, {0.85f, 0.7f, 0.45f, 1.0f});
     });
     Engine::Prefabs::Register(CharacterPrefabs::MagicBoltPrefab, [](Transform* parent) -> GameObject& {
-        return BuildProjectile(CharacterPrefabs::MagicBoltPrefab, parent, false, Engine::ShapeKind::Sphere,
-                               {0.3f, 0.3f, 0.3f}, {0.45f, 0.95f, 0.55f, 1.0f});
+        return AbilityEffects::BuildShot(CharacterPrefabs::MagicBoltPrefab, parent, false, Engine::ShapeKind::Sphere,
+                                         {0.3f, 0.3f, 0.3f}, {0.45f, 0.95f, 0.55f, 1.0f});
     });
     Engine::Prefabs::Register(CharacterPrefabs::CultistOrbPrefab, [](Transform* parent) -> GameObject& {
-        return BuildProjectile(CharacterPrefabs::CultistOrbPrefab, parent, true, Engine::ShapeKind::Sphere,
-                               {0.35f, 0.35f, 0.35f}, {0.7f, 0.3f, 0.9f, 1.0f});
+        return AbilityEffects::BuildShot(CharacterPrefabs::CultistOrbPrefab, parent, true, Engine::ShapeKind::Sphere,
+                                         {0.35f, 0.35f, 0.35f}, {0.7f, 0.3f, 0.9f, 1.0f});
     });
     Engine::Prefabs::Register(CharacterPrefabs::ThunderBoltPrefab, [](Transform* parent) -> GameObject& {
         GameObject& go = GameObject::Create(CharacterPrefabs::ThunderBoltPrefab, parent);

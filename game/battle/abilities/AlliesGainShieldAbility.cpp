@@ -9,7 +9,7 @@
 #include "game/battle/ConfigReader.h"
 #include "game/battle/Projectile.h"
 #include "game/battle/StatIds.h"
-#include "game/battle/abilities/SupportAbilityEffects.h"
+#include "game/battle/abilities/AbilityEffects.h"
 
 namespace Quellor::Game {
 
@@ -30,12 +30,12 @@ Engine::Task<void> AlliesGainShieldAbility::Activate(CharacterBase& caster, Engi
     const Engine::Handle<CharacterBase> self(&caster);
     const std::string abilityId = AbilityId;
     try {
-        const std::vector<Engine::Handle<CharacterBase>> side = SupportAbilityEffects::OwnSide(caster);
+        const std::vector<Engine::Handle<CharacterBase>> side = AbilityEffects::OwnSide(caster);
         const Engine::Vector3 centre = caster.transform().position();
-        if (abilityParticlePrefab) SupportAbilityEffects::SpawnTimed(abilityParticlePrefab, centre);
+        if (abilityParticlePrefab) AbilityEffects::SpawnTimed(abilityParticlePrefab, centre);
         CharacterAnimationController* animation = AnimationOf(caster);
         if (animation != nullptr) animation->PlayAbilityAnimation(0);
-        SupportAbilityEffects::PlayAbilitySound(caster);
+        AbilityEffects::PlayAbilitySound(caster);
         const float duration = animation != nullptr ? animation->AnimDurations().abilityAnimationDuration : 1.0f;
 
         co_await Engine::DelaySeconds(ShieldDelayFactor * duration, Engine::DelayType::RealTime, token);
@@ -46,7 +46,7 @@ Engine::Task<void> AlliesGainShieldAbility::Activate(CharacterBase& caster, Engi
         self->GainShield(self->StatValue(StatIds::MaxHealth) * fraction);
         if (self->IsDead() || token.IsCancellationRequested() || side.empty()) co_return;
 
-        const float reach = radius * SupportAbilityEffects::CellWidth();
+        const float reach = radius * AbilityEffects::CellWidth();
         for (const Engine::Handle<CharacterBase>& handle : side) {
             CharacterBase* ally = handle.Get();
             if (ally == nullptr || ally->IsDead() || ally == self.Get()) continue;
@@ -63,15 +63,15 @@ Engine::Task<void> AlliesGainShieldAbility::Activate(CharacterBase& caster, Engi
 }
 
 void AlliesGainShieldAbility::DropShieldOn(CharacterBase& ally) const {
-    const Engine::Transform& head = SupportAbilityEffects::Bone(ally, true);
+    const Engine::Transform& head = AbilityEffects::Bone(ally, true);
     Engine::GameObject* spawned =
-        SupportAbilityEffects::Spawn(allyShieldProjectilePrefab, head.position(), ally.transform().rotation());
+        AbilityEffects::Spawn(allyShieldProjectilePrefab, head.position(), ally.transform().rotation());
     Projectile* drop = spawned != nullptr ? spawned->GetComponent<Projectile>() : nullptr;
     if (drop == nullptr) return;
     const Engine::PrefabRef explosion = allyShieldExplosionPrefab;
     const Engine::Handle<CharacterBase> receiver(&ally);
-    drop->Init(&SupportAbilityEffects::Bone(ally, false), DropFlightTime, [explosion, receiver] {
-        if (explosion && receiver) SupportAbilityEffects::SpawnTimed(explosion, receiver->transform().position());
+    drop->Init(&AbilityEffects::Bone(ally, false), DropFlightTime, [explosion, receiver] {
+        if (explosion && receiver) AbilityEffects::SpawnTimed(explosion, receiver->transform().position());
     });
 }
 
@@ -81,12 +81,12 @@ std::string AlliesGainShieldAbility::GetDescription() const {
 }
 
 void AlliesGainShieldAbility::LoadFields(ConfigReader& reader, const ConfigDatabase&) {
-    SupportAbilityEffects::ReadStarTable(reader, "shieldMaxHealthPercentage", shieldMaxHealthPercentage, 0.0f, 10.0f);
+    AbilityEffects::ReadStarTable(reader, "shieldMaxHealthPercentage", shieldMaxHealthPercentage, 0.0f, 10.0f);
     reader.Optional("radius", radius);
     if (!(radius > 0.0f)) reader.Fail("radius", "must be above 0 cells");
-    abilityParticlePrefab = SupportAbilityEffects::ReadPrefab(reader, "abilityParticlePrefab", false);
-    allyShieldProjectilePrefab = SupportAbilityEffects::ReadPrefab(reader, "allyShieldProjectilePrefab", true);
-    allyShieldExplosionPrefab = SupportAbilityEffects::ReadPrefab(reader, "allyShieldExplosionPrefab", false);
+    abilityParticlePrefab = AbilityEffects::ReadPrefab(reader, "abilityParticlePrefab", false);
+    allyShieldProjectilePrefab = AbilityEffects::ReadPrefab(reader, "allyShieldProjectilePrefab", true);
+    allyShieldExplosionPrefab = AbilityEffects::ReadPrefab(reader, "allyShieldExplosionPrefab", false);
 }
 
 } // namespace Quellor::Game

@@ -1,7 +1,5 @@
 #include "game/battle/abilities/ChanellingMagicAttackAbility.h"
 
-#include "BaseScripts/Runtime/PoolService/IPoolService.h"
-#include "BaseScripts/Runtime/TovaneServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tasks/Awaitables.h"
@@ -10,8 +8,8 @@
 #include "game/battle/CharacterCombatController.h"
 #include "game/battle/ConfigReader.h"
 #include "game/battle/DamageData.h"
+#include "game/battle/abilities/AbilityEffects.h"
 #include "game/battle/abilities/LineRendererProjectile.h"
-#include "game/battle/abilities/StrikeAbilityPrefabs.h"
 
 namespace Quellor::Game {
 
@@ -39,7 +37,7 @@ Engine::Task<void> ChanellingMagicAttackAbility::Activate(CharacterBase& caster,
         Tovane::BaseServices::Audio::SoundFileObject* sound = nullptr;
         Engine::Handle<LineRendererProjectile> beam;
         ~EndChannel() {
-            StrikeAbilityPrefabs::StopSoundInstantly(sound);
+            AbilityEffects::StopSoundInstantly(sound);
             if (beam && !beam->IsDestroyRequested()) beam->Clear();
         }
     } channel;
@@ -51,15 +49,11 @@ Engine::Task<void> ChanellingMagicAttackAbility::Activate(CharacterBase& caster,
         const float interval = duration / static_cast<float>(steps);
 
         Engine::Transform& spawn = controller->GetProjectileSpawnTransform();
-        if (const Engine::PrefabRef prefab = StrikeAbilityPrefabs::Find(lineRendererProjectile)) {
-            if (auto* pool = Tovane::BaseServices::TovaneServices::PoolService())
-                channel.beam = pool->Spawn<LineRendererProjectile>(prefab, spawn.position(), Engine::Quaternion::Identity());
-            else
-                channel.beam = prefab->Instantiate(spawn.position(), Engine::Quaternion::Identity())
-                                   .GetComponent<LineRendererProjectile>();
-        }
+        if (Engine::GameObject* beam = AbilityEffects::Spawn(AbilityEffects::FindPrefab(lineRendererProjectile),
+                                                             spawn.position(), Engine::Quaternion::Identity()))
+            channel.beam = beam->GetComponent<LineRendererProjectile>();
         channel.sound = controller->AbilitySound;
-        StrikeAbilityPrefabs::PlaySound(channel.sound);
+        AbilityEffects::PlaySound(channel.sound);
         if (channel.beam && controller->target) channel.beam->Init(&spawn, &controller->target->transform(), interval);
         if (animation != nullptr) controller->animationController->PlayAbilityAnimation(0);
 
@@ -78,7 +72,7 @@ Engine::Task<void> ChanellingMagicAttackAbility::Activate(CharacterBase& caster,
 
 void ChanellingMagicAttackAbility::LoadFields(ConfigReader& reader, const ConfigDatabase&) {
     reader.Required("lineRendererProjectile", lineRendererProjectile);
-    if (!StrikeAbilityPrefabs::Has(lineRendererProjectile))
+    if (!AbilityEffects::HasPrefab(lineRendererProjectile))
         reader.Fail("lineRendererProjectile", "'" + lineRendererProjectile + "' is not a known beam template");
     reader.Required("damageCount", damageCount);
     // The steps divide the animation's duration.

@@ -8,7 +8,7 @@
 #include "game/battle/CharacterCombatController.h"
 #include "game/battle/DamageData.h"
 #include "game/battle/Projectile.h"
-#include "game/battle/abilities/TriggerAbilityEffects.h"
+#include "game/battle/abilities/AbilityEffects.h"
 
 namespace Quellor::Game {
 
@@ -50,26 +50,26 @@ void CommonAnimationAbility::Strike(CharacterBase& caster) {
     CharacterCombatController* controller = caster.CombatController();
     CharacterBase* target = controller != nullptr ? controller->Target() : nullptr;
     if (target == nullptr || target->IsDead()) return;
-    TriggerAbilityEffects::PlaySound(TriggerAbilityEffects::AbilitySoundOf(caster));
+    AbilityEffects::PlayAbilitySound(caster);
     DamageData hit(DamageType::Auto, caster.Stats(), GetCharacterStatModifiers(caster));
     if (!projectile) {
         target->TakeDamage(&caster, hit);
         return;
     }
     const float flightTime = ProjectileFlightShare * AbilityAnimationDuration(caster);
-    Projectile* flying = TriggerAbilityEffects::SpawnProjectile(
+    Projectile* flying = AbilityEffects::SpawnProjectile(
         projectile, controller->GetProjectileSpawnTransform().position(), caster.transform().rotation());
     if (flying == nullptr) return;
     Engine::Handle<CharacterBase> source(&caster);
     Engine::Handle<CharacterBase> victim(target);
-    flying->Init(&TriggerAbilityEffects::Bone(*target, false), flightTime, [source, victim, hit]() mutable {
+    flying->Init(&AbilityEffects::Bone(*target, false), flightTime, [source, victim, hit]() mutable {
         if (!victim || victim->IsDead()) return;
         victim->TakeDamage(source.Get(), hit);
     });
 }
 
 void CommonAnimationAbility::LoadFields(ConfigReader& reader, const ConfigDatabase&) {
-    projectile = TriggerAbilityEffects::ReadPrefab(reader, "projectile");
+    projectile = AbilityEffects::ReadPrefab(reader, "projectile");
 }
 
 } // namespace Quellor::Game

@@ -8,7 +8,7 @@
 #include "engine/core/Transform.h"
 #include "game/battle/CharacterBase.h"
 #include "game/battle/StatIds.h"
-#include "game/battle/abilities/TriggerAbilityEffects.h"
+#include "game/battle/abilities/AbilityEffects.h"
 
 namespace Quellor::Game {
 
@@ -44,7 +44,7 @@ Engine::Task<void> GainAttackSpeedAbility::Activate(CharacterBase& caster, Engin
             tempAttackSpeedModifier->MultValue *= m->MultValue;
         }
         caster.OnStatsChangeHandler();
-        TriggerAbilityEffects::PlaySound(TriggerAbilityEffects::AbilitySoundOf(caster));
+        AbilityEffects::PlayAbilitySound(caster);
     } catch (const std::exception& error) {
         LogActivationError("Error activating " + UniqueAbilityId() + " ability: ", error);
     }
@@ -56,16 +56,16 @@ void GainAttackSpeedAbility::ResetAbility(CharacterBase& owner) {
 }
 
 void GainAttackSpeedAbility::SpawnParticle(Engine::Transform& parent) {
-    TriggerAbilityEffects::SpawnTimed(effect, Engine::Vector3::Zero(), Engine::Quaternion::Identity(), &parent);
+    AbilityEffects::SpawnTimed(effect, Engine::Vector3::Zero(), Engine::Quaternion::Identity(), &parent);
 }
 
 void GainAttackSpeedAbility::LoadFields(ConfigReader& reader, const ConfigDatabase&) {
-    if (CharacterStarStatModifiers.size() != TriggerAbilityEffects::StarLevels)
+    if (CharacterStarStatModifiers.size() != AbilityEffects::StarLevels)
         reader.Fail("CharacterStarStatModifiers", "must hold 4 entries, one per star level");
     for (std::size_t i = 0; i < CharacterStarStatModifiers.size(); ++i)
         if (FirstAttackSpeedModifier(CharacterStarStatModifiers[i].StatModifiers) == nullptr)
             reader.FailAt("CharacterStarStatModifiers", i, "needs an \"attack_speed\" modifier");
-    effect = TriggerAbilityEffects::ReadPrefab(reader, "effect");
+    effect = AbilityEffects::ReadPrefab(reader, "effect");
 }
 
 } // namespace Quellor::Game

@@ -5,7 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "game/battle/CharacterBase.h"
-#include "game/battle/abilities/TriggerAbilityEffects.h"
+#include "game/battle/abilities/AbilityEffects.h"
 #include "game/expedition/GameEconomyManager.h"
 
 namespace Quellor::Game {
@@ -27,8 +27,8 @@ void GainGoldOnKillAbility::OnKilledEnemy(CharacterBase& killer) {
     if (!killer.IsFriend()) return;
     if (!(Engine::Random::Gameplay().Value() < GetGoldDropChance())) return;
     if (GameEconomyManager* economy = GameEconomyManager::Instance()) economy->GainGold(GetGoldAmount());
-    const Engine::Transform& head = TriggerAbilityEffects::Bone(killer, true);
-    TriggerAbilityEffects::SpawnTimed(goldBurstParticle, head.position(), Engine::Quaternion::Identity());
+    const Engine::Transform& head = AbilityEffects::Bone(killer, true);
+    AbilityEffects::SpawnTimed(goldBurstParticle, head.position(), Engine::Quaternion::Identity());
 }
 
 float GainGoldOnKillAbility::GetGoldDropChance() const { return StarValue(goldDropChance); }
@@ -41,9 +41,9 @@ std::string GainGoldOnKillAbility::GetDescription() const {
 }
 
 void GainGoldOnKillAbility::LoadFields(ConfigReader& reader, const ConfigDatabase&) {
-    TriggerAbilityEffects::ReadStarTable(reader, "goldAmount", goldAmount, 0, std::numeric_limits<int>::max());
-    TriggerAbilityEffects::ReadStarTable(reader, "goldDropChance", goldDropChance, 0.0f, 1.0f);
-    goldBurstParticle = TriggerAbilityEffects::ReadPrefab(reader, "goldBurstParticle");
+    AbilityEffects::ReadStarTable(reader, "goldAmount", goldAmount, 0, std::numeric_limits<int>::max());
+    AbilityEffects::ReadStarTable(reader, "goldDropChance", goldDropChance, 0.0f, 1.0f);
+    goldBurstParticle = AbilityEffects::ReadPrefab(reader, "goldBurstParticle");
 }
 
 } // namespace Quellor::Game

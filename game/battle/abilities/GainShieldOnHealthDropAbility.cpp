@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "game/battle/CharacterBase.h"
 #include "game/battle/StatIds.h"
-#include "game/battle/abilities/TriggerAbilityEffects.h"
+#include "game/battle/abilities/AbilityEffects.h"
 
 namespace Quellor::Game {
 
@@ -43,9 +43,9 @@ Engine::Task<void> GainShieldOnHealthDropAbility::Activate(CharacterBase& charac
     isActivated = true;
     character.GainShield(character.StatValue(StatIds::MaxHealth) * GetShieldMaxHealthPercentage());
     if (gainShieldParticle) {
-        TriggerAbilityEffects::SpawnTimed(gainShieldParticle, character.transform().position(),
+        AbilityEffects::SpawnTimed(gainShieldParticle, character.transform().position(),
                                           Engine::Quaternion::Identity());
-        TriggerAbilityEffects::PlaySound(TriggerAbilityEffects::AbilitySoundOf(character));
+        AbilityEffects::PlayAbilitySound(character);
     }
 }
 
@@ -61,8 +61,8 @@ void GainShieldOnHealthDropAbility::LoadFields(ConfigReader& reader, const Confi
     reader.Optional("abilityActivateHealthPercentage", abilityActivateHealthPercentage);
     if (!(abilityActivateHealthPercentage > 0.0f && abilityActivateHealthPercentage <= 1.0f))
         reader.Fail("abilityActivateHealthPercentage", "must lie above 0 and at most 1");
-    TriggerAbilityEffects::ReadStarTable(reader, "shieldMaxHealthPercentage", shieldMaxHealthPercentage, 0.0f, 10.0f);
-    gainShieldParticle = TriggerAbilityEffects::ReadPrefab(reader, "gainShieldParticle");
+    AbilityEffects::ReadStarTable(reader, "shieldMaxHealthPercentage", shieldMaxHealthPercentage, 0.0f, 10.0f);
+    gainShieldParticle = AbilityEffects::ReadPrefab(reader, "gainShieldParticle");
 }
 
 } // namespace Quellor::Game

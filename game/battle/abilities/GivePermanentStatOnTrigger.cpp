@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/DOVirtual.h"
 #include "game/battle/CharacterBase.h"
-#include "game/battle/abilities/TriggerAbilityEffects.h"
+#include "game/battle/abilities/AbilityEffects.h"
 
 namespace Quellor::Game {
 
@@ -36,7 +36,7 @@ Engine::Task<void> GivePermanentStatOnTrigger::Activate(CharacterBase& character
             Engine::PrefabRef prefab = explosionPrefab;
             Engine::DOVirtual::DelayedCall(ExplosionDelaySeconds, [owner, prefab] {
                 if (owner)
-                    TriggerAbilityEffects::SpawnTimed(prefab, owner->transform().position(),
+                    AbilityEffects::SpawnTimed(prefab, owner->transform().position(),
                                                       Engine::Quaternion::Identity());
             });
         }
@@ -46,9 +46,9 @@ Engine::Task<void> GivePermanentStatOnTrigger::Activate(CharacterBase& character
 }
 
 void GivePermanentStatOnTrigger::LoadFields(ConfigReader& reader, const ConfigDatabase&) {
-    if (CharacterStarStatModifiers.size() != TriggerAbilityEffects::StarLevels)
+    if (CharacterStarStatModifiers.size() != AbilityEffects::StarLevels)
         reader.Fail("CharacterStarStatModifiers", "must hold 4 entries, one per star level");
-    explosionPrefab = TriggerAbilityEffects::ReadPrefab(reader, "explosionPrefab");
+    explosionPrefab = AbilityEffects::ReadPrefab(reader, "explosionPrefab");
 }
 
 } // namespace Quellor::Game

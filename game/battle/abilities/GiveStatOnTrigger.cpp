@@ -2,11 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/battle/BaseCharacterManager.h"
 #include "game/battle/CharacterBase.h"
-#include "game/battle/GameCharacterManager.h"
 #include "game/battle/Projectile.h"
-#include "game/battle/abilities/TriggerAbilityEffects.h"
-#include "game/expedition/EnemyManager.h"
+#include "game/battle/abilities/AbilityEffects.h"
 
 namespace Quellor::Game {
 
@@ -20,9 +19,7 @@ bool GiveStatOnTrigger::GetAllyCharacterOnCordinate(Engine::Vector3Int cell, Cha
     ally = nullptr;
     const CharacterBase* owner = character.Get();
     if (owner == nullptr) return false;
-    const BaseCharacterManager* side = nullptr;
-    if (owner->IsFriend()) side = GameCharacterManager::Instance();
-    else side = EnemyManager::Instance();
+    const BaseCharacterManager* side = AbilityEffects::OwnRoster(*owner);
     return side != nullptr && side->TryGetCharacter(cell, ally);
 }
 
@@ -40,7 +37,7 @@ Engine::Task<void> GiveStatOnTrigger::Activate(CharacterBase& owner, Engine::Can
             effectedCharacters.emplace_back(ally);
             effectedStatIds.push_back(m.Id);
             if (projectilePrefab) {
-                TriggerAbilityEffects::PlaySound(projectileSound);
+                AbilityEffects::PlaySound(projectileSound);
                 LaunchProjectile(owner, *ally);
             }
         }
@@ -48,15 +45,15 @@ Engine::Task<void> GiveStatOnTrigger::Activate(CharacterBase& owner, Engine::Can
 }
 
 void GiveStatOnTrigger::LaunchProjectile(CharacterBase& owner, CharacterBase& ally) {
-    const Engine::Transform& head = TriggerAbilityEffects::Bone(owner, true);
+    const Engine::Transform& head = AbilityEffects::Bone(owner, true);
     Projectile* projectile =
-        TriggerAbilityEffects::SpawnProjectile(projectilePrefab, head.position(), owner.transform().rotation());
+        AbilityEffects::SpawnProjectile(projectilePrefab, head.position(), owner.transform().rotation());
     if (projectile == nullptr) return;
     Engine::Handle<CharacterBase> target(&ally);
     Engine::PrefabRef explosion = explosionPrefab;
-    projectile->Init(&TriggerAbilityEffects::Bone(ally, false), ProjectileFlightSeconds, [target, explosion] {
+    projectile->Init(&AbilityEffects::Bone(ally, false), ProjectileFlightSeconds, [target, explosion] {
         if (explosion && target)
-            TriggerAbilityEffects::SpawnTimed(explosion, target->transform().position(), Engine::Quaternion::Identity());
+            AbilityEffects::SpawnTimed(explosion, target->transform().position(), Engine::Quaternion::Identity());
     });
 }
 
@@ -79,10 +76,10 @@ void GiveStatOnTrigger::ClearAbility(CharacterBase& owner) {
 }
 
 void GiveStatOnTrigger::LoadFields(ConfigReader& reader, const ConfigDatabase&) {
-    if (CharacterStarStatModifiers.size() != TriggerAbilityEffects::StarLevels)
+    if (CharacterStarStatModifiers.size() != AbilityEffects::StarLevels)
         reader.Fail("CharacterStarStatModifiers", "must hold 4 entries, one per star level");
-    projectilePrefab = TriggerAbilityEffects::ReadPrefab(reader, "projectilePrefab");
-    explosionPrefab = TriggerAbilityEffects::ReadPrefab(reader, "explosionPrefab");
+    projectilePrefab = AbilityEffects::ReadPrefab(reader, "projectilePrefab");
+    explosionPrefab = AbilityEffects::ReadPrefab(reader, "explosionPrefab");
     reader.Optional("projectileSound", projectileSound);
 }
 

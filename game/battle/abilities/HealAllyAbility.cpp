@@ -7,7 +7,7 @@
 #include "game/battle/ConfigReader.h"
 #include "game/battle/ParabolicProjectile.h"
 #include "game/battle/StatIds.h"
-#include "game/battle/abilities/SupportAbilityEffects.h"
+#include "game/battle/abilities/AbilityEffects.h"
 
 namespace Quellor::Game {
 
@@ -40,12 +40,12 @@ CharacterBase* HealAllyAbility::ChooseTarget(const std::vector<Engine::Handle<Ch
 Engine::Task<void> HealAllyAbility::Activate(CharacterBase& caster, Engine::CancellationToken token) {
     character = &caster;
     try {
-        const std::vector<Engine::Handle<CharacterBase>> side = SupportAbilityEffects::OwnSide(caster);
+        const std::vector<Engine::Handle<CharacterBase>> side = AbilityEffects::OwnSide(caster);
         if (caster.IsDead() || token.IsCancellationRequested()) co_return;
         healTarget = ChooseTarget(side);
         if (!healTarget) co_return;
         ListenAttackEvent(caster);
-        SupportAbilityEffects::Face(caster, *healTarget);
+        AbilityEffects::Face(caster, *healTarget);
         co_await PlayAbilityAnimationAndWait(caster, token);
     } catch (const Engine::OperationCanceledException&) {
     } catch (const std::exception& error) {
@@ -61,15 +61,15 @@ void HealAllyAbility::OnAttackEventReceived() {
         CharacterCombatController* brain = caster->CombatController();
         const Engine::Vector3 from =
             brain != nullptr ? brain->GetProjectileSpawnTransform().position() : caster->transform().position();
-        Engine::GameObject* spawned = SupportAbilityEffects::Spawn(projectilePrefab, from, caster->transform().rotation());
+        Engine::GameObject* spawned = AbilityEffects::Spawn(projectilePrefab, from, caster->transform().rotation());
         auto* seed = spawned != nullptr ? spawned->GetComponent<Projectile>() : nullptr;
         if (seed == nullptr) throw std::runtime_error("the heal projectile template has no projectile");
         if (auto* arc = dynamic_cast<ParabolicProjectile*>(seed)) arc->height = ArcHeight;
-        SupportAbilityEffects::PlayAbilitySound(*caster);
+        AbilityEffects::PlayAbilitySound(*caster);
         // The seed heals the ally chosen for it, whatever a later cast of this copy picks.
         const Engine::Handle<CharacterBase> target = healTarget;
         const float fraction = GetHealPercent();
-        seed->Init(&SupportAbilityEffects::Bone(*target, false),
+        seed->Init(&AbilityEffects::Bone(*target, false),
                    FlightTimeFactor * AbilityAnimationDuration(*caster), [target, fraction] {
                        if (!target || target->IsDead()) return;
                        target->Heal(target->StatValue(StatIds::MaxHealth) * fraction);
@@ -84,8 +84,8 @@ std::string HealAllyAbility::GetDescription() const {
 }
 
 void HealAllyAbility::LoadFields(ConfigReader& reader, const ConfigDatabase&) {
-    projectilePrefab = SupportAbilityEffects::ReadPrefab(reader, "projectilePrefab", true);
-    SupportAbilityEffects::ReadStarTable(reader, "healPercents", healPercents, 0.0f, 10.0f);
+    projectilePrefab = AbilityEffects::ReadPrefab(reader, "projectilePrefab", true);
+    AbilityEffects::ReadStarTable(reader, "healPercents", healPercents, 0.0f, 10.0f);
 }
 
 } // namespace Quellor::Game

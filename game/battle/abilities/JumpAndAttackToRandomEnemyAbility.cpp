@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/tasks/Awaitables.h"
+#include "game/battle/BaseCharacterManager.h"
 #include "game/battle/CharacterAnimationController.h"
 #include "game/battle/CharacterBase.h"
 #include "game/battle/CharacterCombatController.h"
@@ -15,9 +16,7 @@
 #include "game/battle/ConfigReader.h"
 #include "game/battle/DamageData.h"
 #include "game/battle/EnumerableUtilities.h"
-#include "game/battle/GameCharacterManager.h"
-#include "game/battle/abilities/StrikeAbilityPrefabs.h"
-#include "game/expedition/EnemyManager.h"
+#include "game/battle/abilities/AbilityEffects.h"
 
 namespace Quellor::Game {
 
@@ -27,9 +26,7 @@ constexpr float SamePointDistance = 0.00001f;
 
 // The other side's roster, dead characters included.
 std::vector<CharacterBase*> OpposingCharacters(const CharacterBase& caster) {
-    const BaseCharacterManager* side = nullptr;
-    if (caster.IsFriend()) side = EnemyManager::Instance();
-    else side = GameCharacterManager::Instance();
+    const BaseCharacterManager* side = AbilityEffects::OpposingRoster(caster);
     return side != nullptr ? side->LiveCharacters() : std::vector<CharacterBase*>{};
 }
 
@@ -81,11 +78,10 @@ Engine::Task<void> JumpAndAttackToRandomEnemyAbility::Activate(CharacterBase& ca
         }
         if (!selectedCharacter) throw std::runtime_error("No living opponent within jump range");
 
-        const Engine::Vector3 look = selectedCharacter->transform().position() - caster.transform().position();
-        if (look.Magnitude() > 0.0f) caster.transform().SetRotation(Engine::Quaternion::LookRotation(look));
+        AbilityEffects::Face(caster, *selectedCharacter);
         CharacterCombatController* controller = caster.CombatController();
         if (controller == nullptr) throw std::logic_error("The caster has no combat controller");
-        StrikeAbilityPrefabs::PlaySound(controller->AbilitySound);
+        AbilityEffects::PlayAbilitySound(caster);
         CharacterAnimationController* animation = controller->animationController.Get();
         if (animation != nullptr) animation->PlayAbilityAnimation(0);
         const float duration = AbilityAnimationDuration(caster);

@@ -6,6 +6,7 @@
 #include "BaseScripts/Runtime/TovaneServices.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/battle/abilities/AbilityEffects.h"
 
 namespace Quellor::Game {
 
@@ -59,10 +60,7 @@ void LineRendererProjectile::FixedUpdate() {
     }
     if (!hitParticleInstance && intervalElapsed > interval) {
         if (!hitParticle) return;
-        if (auto* pool = Tovane::BaseServices::TovaneServices::PoolService())
-            hitParticleInstance = pool->Spawn(hitParticle, end, Engine::Quaternion::Identity());
-        else
-            hitParticleInstance = &hitParticle->Instantiate(end, Engine::Quaternion::Identity());
+        hitParticleInstance = AbilityEffects::Spawn(hitParticle, end, Engine::Quaternion::Identity());
     } else if (hitParticleInstance) {
         hitParticleInstance->transform().SetPosition(end);
     }

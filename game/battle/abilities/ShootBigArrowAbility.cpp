@@ -8,7 +8,7 @@
 #include "game/battle/CollidableProjectile.h"
 #include "game/battle/ConfigReader.h"
 #include "game/battle/DamageData.h"
-#include "game/battle/abilities/SupportAbilityEffects.h"
+#include "game/battle/abilities/AbilityEffects.h"
 
 namespace Quellor::Game {
 
@@ -23,12 +23,12 @@ bool ShootBigArrowAbility::CanUse(CharacterBase&) { return true; }
 Engine::Task<void> ShootBigArrowAbility::Activate(CharacterBase& caster, Engine::CancellationToken token) {
     character = &caster;
     try {
-        const std::vector<Engine::Handle<CharacterBase>> opponents = SupportAbilityEffects::OpposingSide(caster);
+        const std::vector<Engine::Handle<CharacterBase>> opponents = AbilityEffects::OpposingSide(caster);
         if (caster.IsDead() || token.IsCancellationRequested() || opponents.empty()) co_return;
-        furthestEnemy = SupportAbilityEffects::FurthestCharacter(caster, opponents);
+        furthestEnemy = AbilityEffects::FurthestCharacter(caster, opponents);
         if (!furthestEnemy) co_return;
         ListenAttackEvent(caster);
-        SupportAbilityEffects::Face(caster, *furthestEnemy);
+        AbilityEffects::Face(caster, *furthestEnemy);
         co_await PlayAbilityAnimationAndWait(caster, token);
     } catch (const Engine::OperationCanceledException&) {
     } catch (const std::exception& error) {
@@ -47,22 +47,22 @@ void ShootBigArrowAbility::OnAttackEventReceived() {
         const Engine::Vector3 from =
             brain != nullptr ? brain->GetProjectileSpawnTransform().position() : caster->transform().position();
         const float distance = Engine::Vector3::Distance(caster->transform().position(), enemy->transform().position());
-        Engine::GameObject* spawned = SupportAbilityEffects::Spawn(arrowPrefab, from, caster->transform().rotation());
+        Engine::GameObject* spawned = AbilityEffects::Spawn(arrowPrefab, from, caster->transform().rotation());
         auto* arrow = spawned != nullptr ? spawned->GetComponent<CollidableProjectile>() : nullptr;
         if (arrow == nullptr) {
             if (spawned != nullptr) Engine::Destroy(spawned);
             throw std::runtime_error("the arrow template has no piercing projectile");
         }
-        SupportAbilityEffects::PlayAbilitySound(*caster);
+        AbilityEffects::PlayAbilitySound(*caster);
         const DamageData hit(DamageType::Physical, caster->Stats(), GetCharacterStatModifiers(*caster));
-        arrow->Init(&SupportAbilityEffects::Bone(*enemy, false), distance / arrowSpeed, caster, hit, nullptr);
+        arrow->Init(&AbilityEffects::Bone(*enemy, false), distance / arrowSpeed, caster, hit, nullptr);
     } catch (const std::exception& error) {
         LogActivationError(ErrorPrefix, error);
     }
 }
 
 void ShootBigArrowAbility::LoadFields(ConfigReader& reader, const ConfigDatabase&) {
-    arrowPrefab = SupportAbilityEffects::ReadPrefab(reader, "arrowPrefab", true);
+    arrowPrefab = AbilityEffects::ReadPrefab(reader, "arrowPrefab", true);
     reader.Optional("arrowSpeed", arrowSpeed);
     if (!(arrowSpeed > 0.0f)) reader.Fail("arrowSpeed", "must be above 0");
 }

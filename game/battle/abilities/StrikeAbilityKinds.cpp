@@ -8,7 +8,7 @@ namespace Quellor::Game {
 
 void RegisterStrikeAbilityKinds() {
     // The assets name these templates, so they exist before the first asset is read.
-    StrikeAbilityPrefabs::Register();
+    StrikeAbilityPrefabs::RegisterPrefabs();
     AbilityFactory::Register<ChanellingMagicAttackAbility>("ChanellingMagicAttackAbility");
     AbilityFactory::Register<JumpAndAttackToRandomEnemyAbility>("JumpAndAttackToRandomEnemyAbility");
     AbilityFactory::Register<SummonMonsterAbility>("SummonMonsterAbility");

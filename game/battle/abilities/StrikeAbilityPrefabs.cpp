@@ -1,13 +1,11 @@
 #include "game/battle/abilities/StrikeAbilityPrefabs.h"
 
-#include "BaseScripts/Runtime/AudioService/AudioLibrary.h"
-#include "BaseScripts/Runtime/AudioService/IAudioService.h"
-#include "BaseScripts/Runtime/TovaneServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/LineRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/ShapeRenderer.h"
+#include "game/battle/abilities/AbilityEffects.h"
 #include "game/battle/abilities/LineRendererProjectile.h"
 
 namespace Quellor::Game {
@@ -64,40 +62,10 @@ Engine::GameObject& BuildSummonBurst(Engine::Transform* parent) {
 
 } // namespace
 
-void StrikeAbilityPrefabs::Register() {
-    if (!Engine::Prefabs::Has(DarkChannelHit)) Engine::Prefabs::Register(DarkChannelHit, BuildBeamHit);
-    if (!Engine::Prefabs::Has(DarkChannelBeam)) Engine::Prefabs::Register(DarkChannelBeam, BuildBeam);
-    if (!Engine::Prefabs::Has(SummonBurst)) Engine::Prefabs::Register(SummonBurst, BuildSummonBurst);
-}
-
-bool StrikeAbilityPrefabs::Has(const std::string& name) {
-    Register();
-    return Engine::Prefabs::Has(name);
-}
-
-Engine::PrefabRef StrikeAbilityPrefabs::Find(const std::string& name) {
-    if (name.empty()) return nullptr;
-    Register();
-    return Engine::Prefabs::Find(name);
-}
-
-void StrikeAbilityPrefabs::PlaySound(Tovane::BaseServices::Audio::SoundFileObject* sound) {
-    if (sound == nullptr) return;
-    if (auto* audio = Tovane::BaseServices::TovaneServices::AudioService())
-        audio->PlaySound(sound, static_cast<Engine::Transform*>(nullptr), nullptr);
-}
-
-void StrikeAbilityPrefabs::StopSoundInstantly(Tovane::BaseServices::Audio::SoundFileObject* sound) {
-    if (sound == nullptr) return;
-    if (auto* audio = Tovane::BaseServices::TovaneServices::AudioService())
-        audio->StopSound(sound, static_cast<Engine::Transform*>(nullptr), true);
-}
-
-void StrikeAbilityPrefabs::PlaySound(const std::string& soundName) {
-    if (soundName.empty()) return;
-    auto* audio = Tovane::BaseServices::TovaneServices::AudioService();
-    if (audio == nullptr || audio->Library() == nullptr) return;
-    PlaySound(audio->Library()->FindSound(soundName));
+void StrikeAbilityPrefabs::RegisterPrefabs() {
+    AbilityEffects::RegisterIfMissing(DarkChannelHit, BuildBeamHit);
+    AbilityEffects::RegisterIfMissing(DarkChannelBeam, BuildBeam);
+    AbilityEffects::RegisterIfMissing(SummonBurst, BuildSummonBurst);
 }
 
 } // namespace Quellor::Game

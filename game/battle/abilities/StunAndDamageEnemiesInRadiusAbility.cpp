@@ -5,7 +5,7 @@
 #include "game/battle/CharacterCombatController.h"
 #include "game/battle/ConfigReader.h"
 #include "game/battle/DamageData.h"
-#include "game/battle/abilities/SupportAbilityEffects.h"
+#include "game/battle/abilities/AbilityEffects.h"
 
 namespace Quellor::Game {
 
@@ -22,7 +22,7 @@ Engine::Task<void> StunAndDamageEnemiesInRadiusAbility::Activate(CharacterBase& 
     try {
         ListenAttackEvent(caster);
         // The clap is heard when the cast starts, not at its hit moment.
-        SupportAbilityEffects::PlayAbilitySound(caster);
+        AbilityEffects::PlayAbilitySound(caster);
         co_await PlayAbilityAnimationAndWait(caster, token);
     } catch (const Engine::OperationCanceledException&) {
     } catch (const std::exception& error) {
@@ -36,11 +36,11 @@ void StunAndDamageEnemiesInRadiusAbility::OnAttackEventReceived() {
     if (!caster) return;
     // A copy of the roster's handles: the hit that ends the fight ends it inside this walk, and
     // whatever the fight's end does to the roster must not disturb it.
-    const std::vector<Engine::Handle<CharacterBase>> opponents = SupportAbilityEffects::OpposingSide(*caster);
+    const std::vector<Engine::Handle<CharacterBase>> opponents = AbilityEffects::OpposingSide(*caster);
     const Engine::Vector3 centre = caster->transform().position();
-    if (abilityParticlePrefab) SupportAbilityEffects::SpawnTimed(abilityParticlePrefab, centre);
+    if (abilityParticlePrefab) AbilityEffects::SpawnTimed(abilityParticlePrefab, centre);
     if (opponents.empty()) return;
-    const float reach = GetStunRadius() * SupportAbilityEffects::CellWidth();
+    const float reach = GetStunRadius() * AbilityEffects::CellWidth();
     const float seconds = GetStunDuration();
     const std::vector<StatModifier> modifiers = GetCharacterStatModifiers(*caster);
     for (const Engine::Handle<CharacterBase>& handle : opponents) {
@@ -59,9 +59,9 @@ std::string StunAndDamageEnemiesInRadiusAbility::GetDescription() const {
 }
 
 void StunAndDamageEnemiesInRadiusAbility::LoadFields(ConfigReader& reader, const ConfigDatabase&) {
-    SupportAbilityEffects::ReadStarTable(reader, "stunDuration", stunDuration, 0.0f, 10.0f);
-    SupportAbilityEffects::ReadStarTable(reader, "stunRadius", stunRadius, 0.0f, 20.0f);
-    abilityParticlePrefab = SupportAbilityEffects::ReadPrefab(reader, "abilityParticlePrefab", false);
+    AbilityEffects::ReadStarTable(reader, "stunDuration", stunDuration, 0.0f, 10.0f);
+    AbilityEffects::ReadStarTable(reader, "stunRadius", stunRadius, 0.0f, 20.0f);
+    abilityParticlePrefab = AbilityEffects::ReadPrefab(reader, "abilityParticlePrefab", false);
 }
 
 } // namespace Quellor::Game

@@ -6,7 +6,7 @@
 #include "game/battle/CharacterCombatController.h"
 #include "game/battle/ConfigReader.h"
 #include "game/battle/ParabolicProjectile.h"
-#include "game/battle/abilities/SupportAbilityEffects.h"
+#include "game/battle/abilities/AbilityEffects.h"
 
 namespace Quellor::Game {
 
@@ -21,11 +21,11 @@ bool StunFurthestEnemyAbility::CanUse(CharacterBase&) { return true; }
 Engine::Task<void> StunFurthestEnemyAbility::Activate(CharacterBase& caster, Engine::CancellationToken token) {
     character = &caster;
     try {
-        const std::vector<Engine::Handle<CharacterBase>> opponents = SupportAbilityEffects::OpposingSide(caster);
+        const std::vector<Engine::Handle<CharacterBase>> opponents = AbilityEffects::OpposingSide(caster);
         if (caster.IsDead() || token.IsCancellationRequested() || opponents.empty()) co_return;
-        furthestCharacter = SupportAbilityEffects::FurthestCharacter(caster, opponents);
+        furthestCharacter = AbilityEffects::FurthestCharacter(caster, opponents);
         if (!furthestCharacter || furthestCharacter->IsDead()) co_return;
-        SupportAbilityEffects::Face(caster, *furthestCharacter);
+        AbilityEffects::Face(caster, *furthestCharacter);
         ListenAttackEvent(caster);
         co_await PlayAbilityAnimationAndWait(caster, token);
     } catch (const Engine::OperationCanceledException&) {
@@ -43,15 +43,15 @@ void StunFurthestEnemyAbility::OnAttackEventReceived() {
         CharacterCombatController* brain = caster->CombatController();
         const Engine::Vector3 from =
             brain != nullptr ? brain->GetProjectileSpawnTransform().position() : caster->transform().position();
-        Engine::GameObject* spawned = SupportAbilityEffects::Spawn(projectilePrefab, from, caster->transform().rotation());
+        Engine::GameObject* spawned = AbilityEffects::Spawn(projectilePrefab, from, caster->transform().rotation());
         auto* bolt = spawned != nullptr ? spawned->GetComponent<Projectile>() : nullptr;
         if (bolt == nullptr) throw std::runtime_error("the stun projectile template has no projectile");
         if (auto* arc = dynamic_cast<ParabolicProjectile*>(bolt)) arc->height = ArcHeight;
-        SupportAbilityEffects::PlayAbilitySound(*caster);
+        AbilityEffects::PlayAbilitySound(*caster);
         // The bolt stuns the opponent it was aimed at, whatever a later cast of this copy picks.
         const Engine::Handle<CharacterBase> target = furthestCharacter;
         const float seconds = GetStunDuration();
-        bolt->Init(&SupportAbilityEffects::Bone(*target, false), FlightTimeFactor * duration, [target, seconds] {
+        bolt->Init(&AbilityEffects::Bone(*target, false), FlightTimeFactor * duration, [target, seconds] {
             if (target && !target->IsDead()) target->Stun(seconds);
         });
     } catch (const std::exception& error) {
@@ -64,8 +64,8 @@ std::string StunFurthestEnemyAbility::GetDescription() const {
 }
 
 void StunFurthestEnemyAbility::LoadFields(ConfigReader& reader, const ConfigDatabase&) {
-    projectilePrefab = SupportAbilityEffects::ReadPrefab(reader, "projectilePrefab", true);
-    SupportAbilityEffects::ReadStarTable(reader, "stunDuration", stunDuration, 0.0f, 10.0f);
+    projectilePrefab = AbilityEffects::ReadPrefab(reader, "projectilePrefab", true);
+    AbilityEffects::ReadStarTable(reader, "stunDuration", stunDuration, 0.0f, 10.0f);
 }
 
 } // namespace Quellor::Game

@@ -2,15 +2,11 @@
 
 #include <stdexcept>
 
-#include "BaseScripts/Runtime/PoolService/IPoolService.h"
-#include "BaseScripts/Runtime/TovaneServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/particles/ParticleSystem.h"
-#include "game/battle/CharacterAnimationController.h"
 #include "game/battle/CharacterBase.h"
 #include "game/battle/CharacterCombatController.h"
 #include "game/battle/CharacterData.h"
@@ -19,7 +15,7 @@
 #include "game/battle/GameCharacterData.h"
 #include "game/battle/GameCharacterManager.h"
 #include "game/battle/StatIds.h"
-#include "game/battle/abilities/StrikeAbilityPrefabs.h"
+#include "game/battle/abilities/AbilityEffects.h"
 #include "game/expedition/EnemyManager.h"
 #include "game/expedition/GridController.h"
 #include "game/expedition/ItemData.h"
@@ -28,23 +24,8 @@ namespace Quellor::Game {
 
 namespace {
 
-Engine::Transform* HeadOf(const CharacterBase& caster) {
-    const CharacterCombatController* controller = caster.CombatController();
-    const CharacterAnimationController* animation =
-        controller != nullptr ? controller->animationController.Get() : nullptr;
-    const CharacterBoneReferences* bones = animation != nullptr ? animation->CharacterBoneReferences() : nullptr;
-    return bones != nullptr ? bones->Head() : nullptr;
-}
-
 void SpawnBurst(const std::string& name, const CharacterBase& caster) {
-    const Engine::PrefabRef prefab = StrikeAbilityPrefabs::Find(name);
-    auto* pool = Tovane::BaseServices::TovaneServices::PoolService();
-    if (!prefab || pool == nullptr) return;
-    Engine::GameObject* burst = pool->Spawn(prefab, caster.transform().position(), Engine::Quaternion::Identity());
-    if (burst == nullptr) return;
-    if (const Engine::Transform* head = HeadOf(caster)) burst->transform().SetPosition(head->position());
-    const auto* particles = burst->GetComponent<Engine::ParticleSystem>();
-    pool->Despawn(burst, particles != nullptr ? particles->main.duration : 0.0f);
+    AbilityEffects::SpawnTimed(AbilityEffects::FindPrefab(name), AbilityEffects::Bone(caster, true).position());
 }
 
 } // namespace
@@ -66,7 +47,7 @@ void SummonMonsterAbility::OnAttackEventReceived() {
     // The hit moment runs inside the animation's event; a failure ends only this effect.
     try {
         SpawnBurst(summonParticle, *caster);
-        StrikeAbilityPrefabs::PlaySound(summonSFX);
+        AbilityEffects::PlaySound(summonSFX);
         if (static_cast<int>(summons.size()) < maxSummonCount) {
             SummonBeast(*caster);
             return;
@@ -79,8 +60,7 @@ void SummonMonsterAbility::OnAttackEventReceived() {
 }
 
 void SummonMonsterAbility::SummonBeast(CharacterBase& caster) {
-    if (const CharacterCombatController* controller = caster.CombatController())
-        StrikeAbilityPrefabs::PlaySound(controller->AbilitySound);
+    AbilityEffects::PlayAbilitySound(caster);
     const GridController* grid = GridController::Instance();
     const std::optional<Engine::Vector3Int> cell =
         grid != nullptr ? grid->GetClosestEmptyCoord(grid->CalculateCoordFromPosition(caster.transform().position()))
@@ -142,7 +122,7 @@ void SummonMonsterAbility::LoadFields(ConfigReader& reader, const ConfigDatabase
         reader.Fail("monsterCharacterData", "'" + monsterId + "' is not a known character");
     reader.Optional("summonSFX", summonSFX);
     reader.Optional("summonParticle", summonParticle);
-    if (!summonParticle.empty() && !StrikeAbilityPrefabs::Has(summonParticle))
+    if (!summonParticle.empty() && !AbilityEffects::HasPrefab(summonParticle))
         reader.Fail("summonParticle", "'" + summonParticle + "' is not a known effect template");
     reader.Optional("maxSummonCount", maxSummonCount);
     if (maxSummonCount < 1) reader.Fail("maxSummonCount", "must be at least 1");

@@ -4,7 +4,7 @@
 #include "game/battle/abilities/ShootBigArrowAbility.h"
 #include "game/battle/abilities/StunAndDamageEnemiesInRadiusAbility.h"
 #include "game/battle/abilities/StunFurthestEnemyAbility.h"
-#include "game/battle/abilities/SupportAbilityEffects.h"
+#include "game/battle/abilities/SupportAbilityPrefabs.h"
 
 namespace Quellor::Game {
 
@@ -14,7 +14,7 @@ void RegisterSupportAbilityKinds() {
     AbilityFactory::Register<ShootBigArrowAbility>("ShootBigArrowAbility");
     AbilityFactory::Register<StunFurthestEnemyAbility>("StunFurthestEnemyAbility");
     AbilityFactory::Register<StunAndDamageEnemiesInRadiusAbility>("StunAndDamageEnemiesInRadiusAbility");
-    SupportAbilityEffects::RegisterPrefabs();
+    SupportAbilityPrefabs::RegisterPrefabs();
 }
 
 } // namespace Quellor::Game

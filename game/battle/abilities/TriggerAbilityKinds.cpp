@@ -3,14 +3,14 @@
 #include "game/battle/abilities/GainAttackSpeedAbility.h"
 #include "game/battle/abilities/GainGoldOnKillAbility.h"
 #include "game/battle/abilities/GainShieldOnHealthDropAbility.h"
-#include "game/battle/abilities/GiveStatOnTrigger.h"
 #include "game/battle/abilities/GivePermanentStatOnTrigger.h"
-#include "game/battle/abilities/TriggerAbilityEffects.h"
+#include "game/battle/abilities/GiveStatOnTrigger.h"
+#include "game/battle/abilities/TriggerAbilityPrefabs.h"
 
 namespace Quellor::Game {
 
 void RegisterTriggerAbilityKinds() {
-    TriggerAbilityEffects::RegisterPrefabs();
+    TriggerAbilityPrefabs::RegisterPrefabs();
     AbilityFactory::Register<GainGoldOnKillAbility>("GainGoldOnKillAbility");
     AbilityFactory::Register<GainShieldOnHealthDropAbility>("GainShieldOnHealthDropAbility");
     AbilityFactory::Register<GivePermanentStatOnTrigger>("GivePermanentStatOnTrigger");

@@ -23,41 +23,9 @@ using Quellor::Game::GameScenes;
 
 namespace {
 
-constexpr int Tolerance = 6; // a few blended layers of 8-bit rounding
-
 class FightSceneScreenshotTest : public SdlTests::SdlFixture {
 protected:
     FightSceneScreenshotTest() { buildScene = false; }
-
-    struct Seen {
-        int visible = 0; // sample points where the element is on top
-        int wrong = 0;   // ... whose pixel is not the predicted colour
-        std::string firstWrong;
-    };
-
-    // Samples the element's drawn bounds; where it is the topmost polygon, the picture must show
-    // the predicted colour.
-    Seen Look(const PngImage& shot, const RenderFrame& frame, const Object* source) {
-        Seen seen;
-        for (const RenderCommand* c : frame.CommandsOf(source)) {
-            if (c->type != RenderCommandType::Polygon) continue;
-            Rect b = frame.Bounds(*c);
-            for (int i = 1; i < 8; ++i) {
-                for (int j = 1; j < 8; ++j) {
-                    Vector2 p{std::floor(b.x + b.width * static_cast<float>(i) / 8) + 0.5f,
-                              std::floor(b.y + b.height * static_cast<float>(j) / 8) + 0.5f};
-                    SdlTests::Prediction pr = SdlTests::Predict(frame, p, SdlTests::HostClear());
-                    if (!pr.known || pr.top == nullptr || pr.top->source != source) continue;
-                    ++seen.visible;
-                    SdlTests::Rgb actual = SdlTests::PixelAt(shot, p.x, p.y), expected = SdlTests::ToRgb(pr.color);
-                    if (!SdlTests::Near(actual, expected, Tolerance) && seen.wrong++ == 0)
-                        seen.firstWrong = "at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + "): " +
-                                          SdlTests::Describe(actual) + " instead of " + SdlTests::Describe(expected);
-                }
-            }
-        }
-        return seen;
-    }
 };
 
 TEST_F(FightSceneScreenshotTest, TheBoardAndBothTeamsAreDrawnWhereTheLayoutPutsThem) {
@@ -81,7 +49,7 @@ TEST_F(FightSceneScreenshotTest, TheBoardAndBothTeamsAreDrawnWhereTheLayoutPutsT
 
     auto* board = FindObjectOfType<BoardPlane>();
     ASSERT_NE(board, nullptr);
-    Seen boardSeen = Look(shot, frame, board);
+    SdlTests::Seen boardSeen = SdlTests::Look(shot, frame, board);
     EXPECT_GT(boardSeen.visible, 20);
     EXPECT_EQ(boardSeen.wrong, 0) << boardSeen.firstWrong;
 
@@ -104,7 +72,7 @@ TEST_F(FightSceneScreenshotTest, TheBoardAndBothTeamsAreDrawnWhereTheLayoutPutsT
             if (std::abs(c->transform().position().x) > 1.5f) {
                 EXPECT_EQ(b.x + b.width / 2 < middle, left);
             }
-            Seen seen = Look(shot, frame, body);
+            SdlTests::Seen seen = SdlTests::Look(shot, frame, body);
             seenBodies += seen.visible > 0 ? 1 : 0;
             EXPECT_EQ(seen.wrong, 0) << seen.firstWrong;
         }

@@ -4,6 +4,7 @@
 // way (within a pixel and a half of an edge or a clip), under text, or on a colour gradient,
 // there is no prediction.
 #include <cmath>
+#include <string>
 
 #include "engine/render/RenderFrame.h"
 #include "engine/ui/RichText.h"
@@ -73,6 +74,39 @@ inline Prediction Predict(const Engine::RenderFrame& frame, Engine::Vector2 p, E
     out.known = true;
     out.color = dst;
     return out;
+}
+
+// A few blended layers of 8-bit rounding.
+inline constexpr int BlendTolerance = 6;
+
+struct Seen {
+    int visible = 0; // sample points where the element is on top
+    int wrong = 0;   // ... whose pixel is not the predicted colour
+    std::string firstWrong;
+};
+
+// Samples the element's drawn bounds; where it is the topmost polygon, the picture must show the
+// predicted colour.
+inline Seen Look(const Engine::PngImage& shot, const Engine::RenderFrame& frame, const Engine::Object* source) {
+    Seen seen;
+    for (const Engine::RenderCommand* c : frame.CommandsOf(source)) {
+        if (c->type != Engine::RenderCommandType::Polygon) continue;
+        Engine::Rect b = frame.Bounds(*c);
+        for (int i = 1; i < 8; ++i) {
+            for (int j = 1; j < 8; ++j) {
+                Engine::Vector2 p{std::floor(b.x + b.width * static_cast<float>(i) / 8) + 0.5f,
+                                  std::floor(b.y + b.height * static_cast<float>(j) / 8) + 0.5f};
+                Prediction pr = Predict(frame, p, HostClear());
+                if (!pr.known || pr.top == nullptr || pr.top->source != source) continue;
+                ++seen.visible;
+                Rgb actual = PixelAt(shot, p.x, p.y), expected = ToRgb(pr.color);
+                if (!Near(actual, expected, BlendTolerance) && seen.wrong++ == 0)
+                    seen.firstWrong = "at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + "): " +
+                                      Describe(actual) + " instead of " + Describe(expected);
+            }
+        }
+    }
+    return seen;
 }
 
 } // namespace SdlTests

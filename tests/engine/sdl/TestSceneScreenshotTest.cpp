@@ -17,43 +17,9 @@ using Quellor::Game::TestScene;
 
 namespace {
 
-constexpr int Tolerance = 6; // a few blended layers of 8-bit rounding
-
 class TestSceneScreenshotTest : public SdlTests::SdlFixture {
 protected:
     TestSceneScreenshotTest() { buildScene = false; }
-
-    struct Seen {
-        int visible = 0; // sample points where the element is on top
-        int wrong = 0;   // ... whose pixel is not the predicted colour
-        std::string firstWrong;
-    };
-
-    // Samples the element's drawn bounds; where it is the topmost polygon, the picture must show
-    // the predicted colour.
-    Seen Look(const PngImage& shot, const RenderFrame& frame, const Object* source) {
-        Seen seen;
-        for (const RenderCommand* c : frame.CommandsOf(source)) {
-            if (c->type != RenderCommandType::Polygon) continue;
-            Rect b = frame.Bounds(*c);
-            for (int i = 1; i < 8; ++i) {
-                for (int j = 1; j < 8; ++j) {
-                    Vector2 p{std::floor(b.x + b.width * static_cast<float>(i) / 8) + 0.5f,
-                              std::floor(b.y + b.height * static_cast<float>(j) / 8) + 0.5f};
-                    SdlTests::Prediction pr = SdlTests::Predict(frame, p, SdlTests::HostClear());
-                    if (!pr.known || pr.top == nullptr || pr.top->source != source) continue;
-                    ++seen.visible;
-                    SdlTests::Rgb actual = SdlTests::PixelAt(shot, p.x, p.y), expected = SdlTests::ToRgb(pr.color);
-                    if (!SdlTests::Near(actual, expected, Tolerance)) {
-                        if (seen.wrong++ == 0)
-                            seen.firstWrong = "at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + "): " + SdlTests::Describe(actual) +
-                                              " instead of " + SdlTests::Describe(expected);
-                    }
-                }
-            }
-        }
-        return seen;
-    }
 
     // Pixels inside a text's rectangle that have its colour.
     static int LitPixels(const PngImage& shot, const Text& text) {
@@ -86,7 +52,7 @@ TEST_F(TestSceneScreenshotTest, ItsMainElementsAreDrawnWhereItsLayoutPutsThem) {
         auto commands = frame.CommandsOf(image);
         ASSERT_FALSE(commands.empty());
         RenderTests::ExpectRect(frame.Bounds(*commands[0]), image->rectTransform()->ScreenRect());
-        Seen seen = Look(shot, frame, image);
+        SdlTests::Seen seen = SdlTests::Look(shot, frame, image);
         EXPECT_GT(seen.visible, 0);
         EXPECT_EQ(seen.wrong, 0) << seen.firstWrong;
     }
@@ -106,7 +72,7 @@ TEST_F(TestSceneScreenshotTest, ItsMainElementsAreDrawnWhereItsLayoutPutsThem) {
     // front of some of them).
     auto* board = FindObjectOfType<BoardPlane>();
     ASSERT_NE(board, nullptr);
-    Seen boardSeen = Look(shot, frame, board);
+    SdlTests::Seen boardSeen = SdlTests::Look(shot, frame, board);
     EXPECT_GT(boardSeen.visible, 0);
     EXPECT_EQ(boardSeen.wrong, 0) << boardSeen.firstWrong;
     int pieces = 0, piecesSeen = 0;
@@ -115,7 +81,7 @@ TEST_F(TestSceneScreenshotTest, ItsMainElementsAreDrawnWhereItsLayoutPutsThem) {
         SCOPED_TRACE(shape->gameObject().name);
         ++pieces;
         EXPECT_FALSE(frame.CommandsOf(shape).empty()) << "in the camera's view";
-        Seen seen = Look(shot, frame, shape);
+        SdlTests::Seen seen = SdlTests::Look(shot, frame, shape);
         piecesSeen += seen.visible > 0 ? 1 : 0;
         EXPECT_EQ(seen.wrong, 0) << seen.firstWrong;
     }
@@ -132,7 +98,7 @@ TEST_F(TestSceneScreenshotTest, ItsMainElementsAreDrawnWhereItsLayoutPutsThem) {
             if (!pr.known) continue;
             ++known;
             SdlTests::Rgb actual = SdlTests::PixelAt(shot, p.x, p.y), expected = SdlTests::ToRgb(pr.color);
-            if (!SdlTests::Near(actual, expected, Tolerance) && wrong++ == 0)
+            if (!SdlTests::Near(actual, expected, SdlTests::BlendTolerance) && wrong++ == 0)
                 firstWrong = "at (" + std::to_string(x) + ", " + std::to_string(y) + "): " + SdlTests::Describe(actual) + " instead of " +
                              SdlTests::Describe(expected);
         }

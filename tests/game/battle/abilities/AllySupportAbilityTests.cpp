@@ -6,6 +6,7 @@
 #include "game/battle/ParabolicProjectile.h"
 #include "game/battle/abilities/AlliesGainShieldAbility.h"
 #include "game/battle/abilities/HealAllyAbility.h"
+#include "game/battle/abilities/SupportAbilityPrefabs.h"
 #include "tests/game/battle/abilities/SupportAbilityFixture.h"
 
 namespace {
@@ -14,7 +15,7 @@ using Quellor::Game::AlliesGainShieldAbility;
 using Quellor::Game::CharacterBase;
 using Quellor::Game::HealAllyAbility;
 using Quellor::Game::ParabolicProjectile;
-using Quellor::Game::SupportAbilityEffects;
+using Quellor::Game::SupportAbilityPrefabs;
 
 class AllySupportAbilityTests : public GameTests::SupportAbilityFixture {
 protected:
@@ -23,8 +24,8 @@ protected:
         asset.IsActive = true;
         asset.shieldMaxHealthPercentage = Table(0.1f, 0.2f, 0.3f, 0.4f);
         asset.radius = 2.0f;
-        asset.allyShieldProjectilePrefab = Template(SupportAbilityEffects::ShieldDropProjectile);
-        asset.allyShieldExplosionPrefab = Template(SupportAbilityEffects::ShieldDropExplosion);
+        asset.allyShieldProjectilePrefab = Template(SupportAbilityPrefabs::ShieldDropProjectile);
+        asset.allyShieldExplosionPrefab = Template(SupportAbilityPrefabs::ShieldDropExplosion);
         return asset;
     }
 
@@ -32,7 +33,7 @@ protected:
         auto& asset = Asset<HealAllyAbility>("healing_seed");
         asset.IsActive = true;
         asset.healPercents = Table(0.1f, 0.2f, 0.3f, 0.4f);
-        asset.projectilePrefab = Template(SupportAbilityEffects::HealSeedProjectile);
+        asset.projectilePrefab = Template(SupportAbilityPrefabs::HealSeedProjectile);
         return asset;
     }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/battle/abilities/StunAndDamageEnemiesInRadiusAbility.h"
+#include "game/battle/abilities/SupportAbilityPrefabs.h"
 #include "tests/game/battle/abilities/SupportAbilityFixture.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 using Quellor::Game::CharacterBase;
 using Quellor::Game::StatModifier;
 using Quellor::Game::StunAndDamageEnemiesInRadiusAbility;
-using Quellor::Game::SupportAbilityEffects;
+using Quellor::Game::SupportAbilityPrefabs;
 
 class AreaStunAbilityTests : public GameTests::SupportAbilityFixture {
 protected:
@@ -20,7 +21,7 @@ protected:
         asset.IsActive = true;
         asset.stunDuration = Table(1.5f, 2.0f, 2.5f, 3.0f);
         asset.stunRadius = Table(2.0f, 2.0f, 3.0f, 3.0f);
-        asset.abilityParticlePrefab = Template(SupportAbilityEffects::ThunderClapParticle);
+        asset.abilityParticlePrefab = Template(SupportAbilityPrefabs::ThunderClapParticle);
         for (float add : {20.0f, 30.0f, 40.0f, 50.0f})
             asset.CharacterStarStatModifiers.push_back({{StatModifier("physical_damage", add, 0.0f)}});
         return asset;

@@ -8,7 +8,7 @@
 #include "game/battle/Projectile.h"
 #include "game/battle/abilities/CommonAnimationAbility.h"
 #include "game/battle/abilities/GainAttackSpeedAbility.h"
-#include "game/battle/abilities/TriggerAbilityEffects.h"
+#include "game/battle/abilities/TriggerAbilityPrefabs.h"
 #include "tests/game/battle/abilities/AbilityFixture.h"
 
 namespace {
@@ -117,8 +117,8 @@ protected:
         strike.IsActive = true;
         strike.CharacterStarStatModifiers = SameAtEveryStar({StatModifier("physical_damage", 100, 0)});
         if (withProjectile) {
-            Quellor::Game::TriggerAbilityEffects::RegisterPrefabs();
-            strike.projectile = Engine::Prefabs::Find(Quellor::Game::TriggerAbilityEffects::AbilityStrikeProjectile);
+            Quellor::Game::TriggerAbilityPrefabs::RegisterPrefabs();
+            strike.projectile = Engine::Prefabs::Find(Quellor::Game::TriggerAbilityPrefabs::AbilityStrikeProjectile);
         }
         return strike;
     }

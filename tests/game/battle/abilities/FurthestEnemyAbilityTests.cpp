@@ -6,12 +6,15 @@
 
 #include "game/battle/CollidableProjectile.h"
 #include "game/battle/ParabolicProjectile.h"
+#include "game/battle/abilities/AbilityEffects.h"
 #include "game/battle/abilities/ShootBigArrowAbility.h"
 #include "game/battle/abilities/StunFurthestEnemyAbility.h"
+#include "game/battle/abilities/SupportAbilityPrefabs.h"
 #include "tests/game/battle/abilities/SupportAbilityFixture.h"
 
 namespace {
 
+using Quellor::Game::AbilityEffects;
 using Quellor::Game::BaseAbility;
 using Quellor::Game::CharacterBase;
 using Quellor::Game::CollidableProjectile;
@@ -20,14 +23,14 @@ using Quellor::Game::Projectile;
 using Quellor::Game::ShootBigArrowAbility;
 using Quellor::Game::StatModifier;
 using Quellor::Game::StunFurthestEnemyAbility;
-using Quellor::Game::SupportAbilityEffects;
+using Quellor::Game::SupportAbilityPrefabs;
 
 class FurthestEnemyAbilityTests : public GameTests::SupportAbilityFixture {
 protected:
     ShootBigArrowAbility& ArrowAsset() {
         auto& asset = Asset<ShootBigArrowAbility>("big_arrow");
         asset.IsActive = true;
-        asset.arrowPrefab = Template(SupportAbilityEffects::BigArrowProjectile);
+        asset.arrowPrefab = Template(SupportAbilityPrefabs::BigArrowProjectile);
         asset.arrowSpeed = 10.0f;
         for (float add : {20.0f, 30.0f, 40.0f, 50.0f})
             asset.CharacterStarStatModifiers.push_back({{StatModifier("physical_damage", add, 2.0f)}});
@@ -37,7 +40,7 @@ protected:
     StunFurthestEnemyAbility& StunAsset() {
         auto& asset = Asset<StunFurthestEnemyAbility>("stun_bolt");
         asset.IsActive = true;
-        asset.projectilePrefab = Template(SupportAbilityEffects::StunBoltProjectile);
+        asset.projectilePrefab = Template(SupportAbilityPrefabs::StunBoltProjectile);
         asset.stunDuration = Table(1.5f, 2.0f, 2.5f, 3.0f);
         return asset;
     }
@@ -68,7 +71,7 @@ TEST_F(FurthestEnemyAbilityTests, TheFurthestLivingOpponentIsChosenStrictly) {
             members.push_back(&c);
         }
         CharacterBase* expected = row.expected < 0 ? nullptr : members[static_cast<std::size_t>(row.expected)];
-        EXPECT_EQ(SupportAbilityEffects::FurthestCharacter(caster, list), expected) << row.name;
+        EXPECT_EQ(AbilityEffects::FurthestCharacter(caster, list), expected) << row.name;
     }
 }
 

@@ -5,39 +5,14 @@
 
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/render/BoardPlane.h"
-#include "game/battle/CharacterPrefabs.h"
-#include "game/battle/ConfigDatabase.h"
 #include "game/battle/abilities/LineRendererProjectile.h"
-#include "game/expedition/GridController.h"
-#include "game/progression/CharacterSystem.h"
-#include "tests/game/battle/BattleFixture.h"
+#include "tests/game/battle/abilities/ContentFightFixture.h"
 
 namespace {
 
 using namespace Quellor::Game;
 
-class StrikeAbilityContentTests : public GameTests::BattleFixture {
-protected:
-    void SetUp() override {
-        BattleFixture::SetUp();
-        CharacterPrefabs::LoadAnimations();
-        CharacterPrefabs::RegisterAll();
-        auto& plane = Engine::GameObject::Create("board").AddComponent<Engine::BoardPlane>();
-        plane.cellSize = 1.0f;
-        auto& grid = Engine::GameObject::Create("grid").AddComponent<GridController>();
-        grid.grid = &plane;
-        auto& system = Engine::GameObject::Create("collection").AddComponent<CharacterSystem>();
-        system.wholeCharacterDatas = &ConfigDatabase::Game().GetWholeCharacterDatas();
-        StepFrames(1);
-    }
-
-    const CharacterData& Find(const std::string& id) {
-        const CharacterData* data = ConfigDatabase::Game().FindCharacter(id);
-        EXPECT_NE(data, nullptr) << id;
-        return *data;
-    }
-};
+using StrikeAbilityContentTests = GameTests::ContentFightFixture;
 
 TEST_F(StrikeAbilityContentTests, TheChannelTheLeapAndTheSummonAreAllCastInAFight) {
     CharacterBase& cultist = Hero(Find("cultist"), 1, {-2, 0, 0});

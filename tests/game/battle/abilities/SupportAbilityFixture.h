@@ -7,7 +7,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/battle/abilities/SupportAbilityEffects.h"
+#include "game/battle/abilities/SupportAbilityPrefabs.h"
 #include "tests/game/battle/abilities/AbilityFixture.h"
 
 namespace GameTests {
@@ -16,7 +16,7 @@ class SupportAbilityFixture : public AbilityFixture {
 protected:
     void SetUp() override {
         AbilityFixture::SetUp();
-        Quellor::Game::SupportAbilityEffects::RegisterPrefabs();
+        Quellor::Game::SupportAbilityPrefabs::RegisterPrefabs();
         SetFight(true);
     }
 

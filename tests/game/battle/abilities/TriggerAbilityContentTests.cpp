@@ -5,40 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
-#include "engine/render/BoardPlane.h"
-#include "game/battle/CharacterPrefabs.h"
-#include "game/battle/ConfigDatabase.h"
 #include "game/battle/Projectile.h"
-#include "game/battle/abilities/TriggerAbilityEffects.h"
-#include "game/expedition/GridController.h"
-#include "game/progression/CharacterSystem.h"
-#include "tests/game/battle/BattleFixture.h"
+#include "game/battle/abilities/TriggerAbilityPrefabs.h"
+#include "tests/game/battle/abilities/ContentFightFixture.h"
 
 namespace {
 
 using namespace Quellor::Game;
 
-class TriggerAbilityContentTests : public GameTests::BattleFixture {
-protected:
-    void SetUp() override {
-        BattleFixture::SetUp();
-        CharacterPrefabs::LoadAnimations();
-        CharacterPrefabs::RegisterAll();
-        auto& plane = Engine::GameObject::Create("board").AddComponent<Engine::BoardPlane>();
-        plane.cellSize = 1.0f;
-        auto& grid = Engine::GameObject::Create("grid").AddComponent<GridController>();
-        grid.grid = &plane;
-        auto& system = Engine::GameObject::Create("collection").AddComponent<CharacterSystem>();
-        system.wholeCharacterDatas = &ConfigDatabase::Game().GetWholeCharacterDatas();
-        StepFrames(1);
-    }
-
-    const CharacterData& Find(const std::string& id) {
-        const CharacterData* data = ConfigDatabase::Game().FindCharacter(id);
-        EXPECT_NE(data, nullptr) << id;
-        return *data;
-    }
-};
+using TriggerAbilityContentTests = GameTests::ContentFightFixture;
 
 TEST_F(TriggerAbilityContentTests, TheAuraTheFuryAndTheStrikesAllActInAFight) {
     CharacterBase& ironHeart = Hero(Find("iron_heart"), 1, {-2, 0, 0});
@@ -65,7 +40,7 @@ TEST_F(TriggerAbilityContentTests, TheAuraTheFuryAndTheStrikesAllActInAFight) {
         orcCast = orcCast || (orc.CombatController() != nullptr && orc.CombatController()->isCastingAbility);
         for (Projectile* p : Engine::FindObjectsOfType<Projectile>())
             strikeFlew = strikeFlew ||
-                         p->gameObject().name.rfind(TriggerAbilityEffects::AbilityStrikeProjectile, 0) == 0;
+                         p->gameObject().name.rfind(TriggerAbilityPrefabs::AbilityStrikeProjectile, 0) == 0;
         if (!combat->isCombat && frame > 200) break;
     }
     EXPECT_GT(fastest, barbarianSpeed);

@@ -6,11 +6,11 @@
 #include "BaseScripts/Runtime/TovaneServices.h"
 #include "BaseScripts/Runtime/TovaneSettings.h"
 #include "game/battle/DamageData.h"
-#include "game/battle/abilities/TriggerAbilityEffects.h"
 #include "game/battle/abilities/GainGoldOnKillAbility.h"
 #include "game/battle/abilities/GainShieldOnHealthDropAbility.h"
-#include "game/battle/abilities/GiveStatOnTrigger.h"
 #include "game/battle/abilities/GivePermanentStatOnTrigger.h"
+#include "game/battle/abilities/GiveStatOnTrigger.h"
+#include "game/battle/abilities/TriggerAbilityPrefabs.h"
 #include "game/expedition/GameEconomyManager.h"
 #include "game/expedition/RoundData.h"
 #include "tests/game/battle/abilities/AbilityFixture.h"
@@ -271,7 +271,7 @@ class TriggerAbilityEffectTests : public TriggerAbilityTests {
 protected:
     void SetUp() override {
         TriggerAbilityTests::SetUp();
-        Quellor::Game::TriggerAbilityEffects::RegisterPrefabs();
+        Quellor::Game::TriggerAbilityPrefabs::RegisterPrefabs();
         Engine::GameObject& services = Engine::GameObject::Create("Services");
         services.AddComponent<Tovane::BaseServices::TovaneServices>().settings =
             std::make_shared<Tovane::BaseServices::TovaneSettings>();
@@ -289,7 +289,7 @@ protected:
 };
 
 TEST_F(TriggerAbilityEffectTests, BurstsAndArcsShowAndReturnToThePool) {
-    using Effects = Quellor::Game::TriggerAbilityEffects;
+    using Effects = Quellor::Game::TriggerAbilityPrefabs;
     auto& plunder = Asset<GainGoldOnKillAbility>("plunder");
     plunder.goldAmount = {1, 1, 1, 1};
     plunder.goldDropChance = {1, 1, 1, 1};
