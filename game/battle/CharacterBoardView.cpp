@@ -55,7 +55,10 @@ void CharacterBoardView::LateUpdate() {
         const int stars = bars->CurrentLevelBoundaryStarCount();
         const bool visible = barsShown && stars > 0;
         if (marker->gameObject().activeSelf() != visible) marker->gameObject().SetActive(visible);
-        if (visible) marker->mark = std::to_string(stars);
+        if (visible) {
+            marker->mark = std::to_string(stars);
+            marker->transform().SetPosition(shown->transform().position() + starMarkerOffset);
+        }
     }
 }
 

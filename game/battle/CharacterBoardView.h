@@ -26,6 +26,9 @@ public:
     Engine::Handle<Engine::WorldBar> shieldBar;
     Engine::Handle<Engine::WorldBar> manaBar;
     Engine::Handle<Engine::ShapeRenderer> starMarker;
+    // Where the star marker stands from the character, in world axes: the character turns to
+    // face the other side, and the marker must stay at the bars' left end on either side.
+    Engine::Vector3 starMarkerOffset;
 
     // The colour a character material name stands for; an unknown name reads as grey.
     static Engine::Color MaterialColor(const std::string& material);

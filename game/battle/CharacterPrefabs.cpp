@@ -138,6 +138,7 @@ CharacterBoardView& BuildBars(GameObject& root, CharacterBase& character) {
     marker.markSize = 0.22f;
     marker.gameObject().SetActive(false);
     view.starMarker = &marker;
+    view.starMarkerOffset = {-0.6f, top, 0.0f};
     return view;
 }
 

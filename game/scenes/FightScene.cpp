@@ -129,7 +129,7 @@ void FightScene::BuildFromAsset(const std::string& asset) {
     if (Engine::Camera::main() == nullptr) {
         auto& cameraObject = GameObject::Create("FightCamera");
         cameraObject.tag = "MainCamera";
-        cameraObject.transform().SetPosition({0.0f, 13.0f, -7.0f});
+        cameraObject.transform().SetPosition({0.0f, 15.5f, -8.5f});
         cameraObject.transform().LookAt({0.0f, 0.5f, -0.5f});
         cameraObject.AddComponent<Engine::Camera>();
         cameraObject.AddComponent<Engine::AudioListener>();
