@@ -200,21 +200,18 @@ void CharacterCombatController::ResetAttackCancelationToken() {
 
 void CharacterCombatController::OnCharacterStun(CharacterBase&) { ResetAttackCancelationToken(); }
 
-void CharacterCombatController::Attack() {
+void CharacterCombatController::StartRoutine(
+    Engine::Task<void> (CharacterCombatController::*routine)(Engine::CancellationToken)) {
     ResetAttackCancelationToken();
     attackCancellationTokenSource = std::make_shared<Engine::CancellationTokenSource>();
-    AttackAsync(attackCancellationTokenSource->Token()).Forget(*this);
+    (this->*routine)(attackCancellationTokenSource->Token()).Forget(*this);
 }
+
+void CharacterCombatController::Attack() { StartRoutine(&CharacterCombatController::AttackAsync); }
 
 Engine::Task<void> CharacterCombatController::AttackAsync(Engine::CancellationToken token) {
     isAttacking = true;
-    // Cleared however the attack ends, so the character never freezes for the rest of the fight.
-    struct ClearOnExit {
-        Engine::Handle<CharacterCombatController> self;
-        ~ClearOnExit() {
-            if (self) self->isAttacking = false;
-        }
-    } clear{Engine::Handle<CharacterCombatController>(this)};
+    ClearFlagOnExit clear{Engine::Handle<CharacterCombatController>(this), &CharacterCombatController::isAttacking};
     if (animationController) animationController->PlayAttackAnimation(true, 0);
     if (target) {
         const Engine::Vector3 look = target->transform().position() - transform().position();
@@ -234,12 +231,7 @@ bool CharacterCombatController::AttackEventMayHit() {
 
 Engine::Task<void> CharacterCombatController::RangedAttackAsync(Engine::CancellationToken token) {
     isAttacking = true;
-    struct ClearOnExit {
-        Engine::Handle<CharacterCombatController> self;
-        ~ClearOnExit() {
-            if (self) self->isAttacking = false;
-        }
-    } clear{Engine::Handle<CharacterCombatController>(this)};
+    ClearFlagOnExit clear{Engine::Handle<CharacterCombatController>(this), &CharacterCombatController::isAttacking};
     if (animationController) animationController->PlayAttackAnimation(true, 0);
     PlaySound(AttackSound);
     if (target) {
@@ -282,21 +274,11 @@ void CharacterCombatController::OnAttackTriggered() {
     target->TakeDamage(characterBase.Get(), damageData);
 }
 
-void CharacterCombatController::UseAbility() {
-    ResetAttackCancelationToken();
-    attackCancellationTokenSource = std::make_shared<Engine::CancellationTokenSource>();
-    UseAbilityAsync(attackCancellationTokenSource->Token()).Forget(*this);
-}
+void CharacterCombatController::UseAbility() { StartRoutine(&CharacterCombatController::UseAbilityAsync); }
 
 Engine::Task<void> CharacterCombatController::UseAbilityAsync(Engine::CancellationToken token) {
     isCastingAbility = true;
-    // Cleared on every path, a failed cast included, so the character never freezes.
-    struct ClearOnExit {
-        Engine::Handle<CharacterCombatController> self;
-        ~ClearOnExit() {
-            if (self) self->isCastingAbility = false;
-        }
-    } clear{Engine::Handle<CharacterCombatController>(this)};
+    ClearFlagOnExit clear{Engine::Handle<CharacterCombatController>(this), &CharacterCombatController::isCastingAbility};
     CharacterBase* character = characterBase.Get();
     if (character == nullptr || character->IsDead() || character->StunTimer > 0.0f) co_return;
     BaseAbility* ability = character->ActiveAbility();

@@ -101,6 +101,17 @@ protected:
     float StatValue(const char* id) const;
 
 private:
+    // Clears one of the busy flags when the routine holding it ends, however it ends, so the
+    // character never freezes for the rest of the fight.
+    struct ClearFlagOnExit {
+        Engine::Handle<CharacterCombatController> self;
+        bool CharacterCombatController::*flag;
+        ~ClearFlagOnExit() {
+            if (CharacterCombatController* controller = self.Get()) controller->*flag = false;
+        }
+    };
+    // Cancels the attack or cast in flight and starts `routine` with a fresh token.
+    void StartRoutine(Engine::Task<void> (CharacterCombatController::*routine)(Engine::CancellationToken));
     Engine::Task<void> DieAsync();
 
     std::shared_ptr<Engine::CancellationTokenSource> attackCancellationTokenSource;
