@@ -47,19 +47,10 @@ Engine::PrefabRef AbilityEffects::ReadPrefab(ConfigReader& reader, std::string_v
         if (required) reader.Fail(name, "must name a template");
         return nullptr;
     }
-    if (!HasPrefab(prefabName)) reader.Fail(name, "names no known template '" + prefabName + "'");
-    return Engine::Prefabs::Find(prefabName);
-}
-
-Engine::PrefabRef AbilityEffects::FindPrefab(const std::string& name) {
-    if (name.empty()) return nullptr;
     RegisterAbilityPrefabs();
-    return Engine::Prefabs::Find(name);
-}
-
-bool AbilityEffects::HasPrefab(const std::string& name) {
-    RegisterAbilityPrefabs();
-    return Engine::Prefabs::Has(name);
+    Engine::PrefabRef prefab = Engine::Prefabs::Find(prefabName);
+    if (!prefab) reader.Fail(name, "names no known template '" + prefabName + "'");
+    return prefab;
 }
 
 GameObject* AbilityEffects::Spawn(const Engine::PrefabRef& prefab, Engine::Vector3 position,

@@ -31,13 +31,10 @@ class AbilityEffects {
 public:
     static constexpr std::size_t StarLevels = 4;
 
-    // The template named by string member `name`. Absent or empty: null when `required` is false,
+    // The template named by string member `name`, resolved when the asset is read (the ability
+    // kinds' own templates are registered first). Absent or empty: null when `required` is false,
     // refused otherwise; an unknown name is refused.
     static Engine::PrefabRef ReadPrefab(ConfigReader& reader, std::string_view name, bool required = false);
-    // The template of that name, or null (also for an empty name). The ability kinds' own
-    // templates are registered first.
-    static Engine::PrefabRef FindPrefab(const std::string& name);
-    static bool HasPrefab(const std::string& name);
 
     // A required per-star table: one entry per star level a character can reach, each within
     // [min, max].

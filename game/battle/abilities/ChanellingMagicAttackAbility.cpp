@@ -49,7 +49,7 @@ Engine::Task<void> ChanellingMagicAttackAbility::Activate(CharacterBase& caster,
         const float interval = duration / static_cast<float>(steps);
 
         Engine::Transform& spawn = controller->GetProjectileSpawnTransform();
-        if (Engine::GameObject* beam = AbilityEffects::Spawn(AbilityEffects::FindPrefab(lineRendererProjectile),
+        if (Engine::GameObject* beam = AbilityEffects::Spawn(lineRendererProjectile,
                                                              spawn.position(), Engine::Quaternion::Identity()))
             channel.beam = beam->GetComponent<LineRendererProjectile>();
         channel.sound = controller->AbilitySound;
@@ -71,9 +71,7 @@ Engine::Task<void> ChanellingMagicAttackAbility::Activate(CharacterBase& caster,
 }
 
 void ChanellingMagicAttackAbility::LoadFields(ConfigReader& reader, const ConfigDatabase&) {
-    reader.Required("lineRendererProjectile", lineRendererProjectile);
-    if (!AbilityEffects::HasPrefab(lineRendererProjectile))
-        reader.Fail("lineRendererProjectile", "'" + lineRendererProjectile + "' is not a known beam template");
+    lineRendererProjectile = AbilityEffects::ReadPrefab(reader, "lineRendererProjectile", true);
     reader.Required("damageCount", damageCount);
     // The steps divide the animation's duration.
     if (damageCount <= 0) reader.Fail("damageCount", "must be at least 1");

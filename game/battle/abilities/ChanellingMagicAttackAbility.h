@@ -11,8 +11,8 @@ namespace Quellor::Game {
 
 class ChanellingMagicAttackAbility : public AbilityKind<ChanellingMagicAttackAbility> {
 public:
-    // The beam template's name; a LineRendererProjectile on its root.
-    std::string lineRendererProjectile;
+    // The beam template; a LineRendererProjectile on its root.
+    Engine::PrefabRef lineRendererProjectile;
     // Damage steps per cast; at least 1.
     int damageCount = 1;
 

@@ -24,8 +24,8 @@ namespace Quellor::Game {
 
 namespace {
 
-void SpawnBurst(const std::string& name, const CharacterBase& caster) {
-    AbilityEffects::SpawnTimed(AbilityEffects::FindPrefab(name), AbilityEffects::Bone(caster, true).position());
+void SpawnBurst(const Engine::PrefabRef& burst, const CharacterBase& caster) {
+    AbilityEffects::SpawnTimed(burst, AbilityEffects::Bone(caster, true).position());
 }
 
 } // namespace
@@ -121,9 +121,7 @@ void SummonMonsterAbility::LoadFields(ConfigReader& reader, const ConfigDatabase
     if (monsterCharacterData == nullptr)
         reader.Fail("monsterCharacterData", "'" + monsterId + "' is not a known character");
     reader.Optional("summonSFX", summonSFX);
-    reader.Optional("summonParticle", summonParticle);
-    if (!summonParticle.empty() && !AbilityEffects::HasPrefab(summonParticle))
-        reader.Fail("summonParticle", "'" + summonParticle + "' is not a known effect template");
+    summonParticle = AbilityEffects::ReadPrefab(reader, "summonParticle");
     reader.Optional("maxSummonCount", maxSummonCount);
     if (maxSummonCount < 1) reader.Fail("maxSummonCount", "must be at least 1");
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
 #include "game/battle/abilities/BaseAbility.h"
 
 namespace Quellor::Game {
@@ -21,8 +22,8 @@ public:
     const CharacterData* monsterCharacterData = nullptr;
     // The audio library's name of the sound of each hit moment; may be empty.
     std::string summonSFX;
-    // The burst template's name; may be empty.
-    std::string summonParticle;
+    // The burst template; may be none.
+    Engine::PrefabRef summonParticle;
     int maxSummonCount = 1;
     // Everything this copy summoned since the last round set-up, dead ones included.
     std::vector<Engine::Handle<CharacterBase>> summons;

@@ -4,7 +4,6 @@
 #include "game/battle/abilities/ShootBigArrowAbility.h"
 #include "game/battle/abilities/StunAndDamageEnemiesInRadiusAbility.h"
 #include "game/battle/abilities/StunFurthestEnemyAbility.h"
-#include "game/battle/abilities/SupportAbilityPrefabs.h"
 
 namespace Quellor::Game {
 
@@ -14,7 +13,6 @@ void RegisterSupportAbilityKinds() {
     AbilityFactory::Register<ShootBigArrowAbility>("ShootBigArrowAbility");
     AbilityFactory::Register<StunFurthestEnemyAbility>("StunFurthestEnemyAbility");
     AbilityFactory::Register<StunAndDamageEnemiesInRadiusAbility>("StunAndDamageEnemiesInRadiusAbility");
-    SupportAbilityPrefabs::RegisterPrefabs();
 }
 
 } // namespace Quellor::Game

@@ -5,12 +5,10 @@
 #include "game/battle/abilities/GainShieldOnHealthDropAbility.h"
 #include "game/battle/abilities/GivePermanentStatOnTrigger.h"
 #include "game/battle/abilities/GiveStatOnTrigger.h"
-#include "game/battle/abilities/TriggerAbilityPrefabs.h"
 
 namespace Quellor::Game {
 
 void RegisterTriggerAbilityKinds() {
-    TriggerAbilityPrefabs::RegisterPrefabs();
     AbilityFactory::Register<GainGoldOnKillAbility>("GainGoldOnKillAbility");
     AbilityFactory::Register<GainShieldOnHealthDropAbility>("GainShieldOnHealthDropAbility");
     AbilityFactory::Register<GivePermanentStatOnTrigger>("GivePermanentStatOnTrigger");

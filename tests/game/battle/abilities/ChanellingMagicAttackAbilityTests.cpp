@@ -26,7 +26,8 @@ protected:
     void SetUpChannel(float targetHealth, int damageCount = 4, float animationSeconds = 2.0f) {
         auto& asset = Asset<ChanellingMagicAttackAbility>("channel");
         asset.IsActive = true;
-        asset.lineRendererProjectile = Quellor::Game::StrikeAbilityPrefabs::DarkChannelBeam;
+        Quellor::Game::StrikeAbilityPrefabs::RegisterPrefabs();
+        asset.lineRendererProjectile = Engine::Prefabs::Find(Quellor::Game::StrikeAbilityPrefabs::DarkChannelBeam);
         asset.damageCount = damageCount;
         caster = &Hero(AbilityDefinition("caster", BasicStats(5000), &asset), 1, {-1, 0, 0});
         target = &Enemy(Definition("target", BasicStats(targetHealth)), {1, 0, 0});
