@@ -1,0 +1,14 @@
+#pragma once
+// Reads config assets from the assets folder for the strict asset reader.
+#include <string>
+
+#include "engine/json/Json.h"
+
+namespace Engine::AssetFiles {
+
+// The parsed document of an asset by its path relative to the assets folder. A
+// file that is missing, unreadable, not JSON or nested too deeply is refused
+// with an AssetError naming it.
+Json ReadJson(const std::string &relativePath);
+
+} // namespace Engine::AssetFiles
