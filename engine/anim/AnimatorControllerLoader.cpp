@@ -1,328 +1,282 @@
 #include "engine/anim/AnimatorControllerLoader.h"
 
-#include <cmath>
-#include <initializer_list>
-#include <limits>
 #include <map>
 #include <set>
-#include <stdexcept>
 #include <utility>
 
 #include "engine/anim/AnimatorControllerRegistry.h"
 #include "engine/anim/AnimatorOverrideController.h"
 #include "engine/core/Log.h"
+#include "engine/json/AssetReader.h"
 
 namespace Engine {
 
 namespace {
 
-class LoadError : public std::runtime_error {
-public:
-    LoadError(const std::string& path, const std::string& message)
-        : std::runtime_error(path.empty() ? message : path + ": " + message) {}
-};
-
-std::string Field(const std::string& path, std::string_view key) {
-    return path.empty() ? std::string(key) : path + "." + std::string(key);
-}
-std::string Index(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
-
-void ExpectObject(const Json& json, const std::string& path) {
-    if (!json.is_object()) throw LoadError(path, "expected an object");
+// Refusals that the asset reader cannot make itself (duplicates, names that
+// refer to nothing).
+[[noreturn]] void Refuse(const AssetReader &at, std::string_view name,
+                         const std::string &message) {
+  at.Fail(name, message);
 }
 
-void ExpectArray(const Json& json, const std::string& path) {
-    if (!json.is_array()) throw LoadError(path, "expected an array");
+std::string ReadName(AssetReader &reader, std::string_view name) {
+  std::string value;
+  reader.Required(name, value);
+  if (value.empty())
+    reader.Fail(name, "must not be empty");
+  return value;
 }
 
-void RefuseUnknownFields(const Json& object, const std::string& path, std::initializer_list<std::string_view> known) {
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        bool isKnown = false;
-        for (auto k : known) isKnown = isKnown || it.key() == k;
-        if (!isKnown) throw LoadError(Field(path, it.key()), "unknown field");
-    }
-}
+using ClipTable =
+    std::map<std::string, std::shared_ptr<AnimationClip>, std::less<>>;
 
-const Json* Optional(const Json& object, std::string_view key) {
-    auto it = object.find(key);
-    return it != object.end() ? &*it : nullptr;
-}
-
-const Json& Required(const Json& object, std::string_view key, const std::string& path) {
-    const Json* value = Optional(object, key);
-    if (value == nullptr) throw LoadError(Field(path, key), "is missing");
-    return *value;
-}
-
-std::string ReadName(const Json& json, const std::string& path) {
-    if (!json.is_string()) throw LoadError(path, "expected a string");
-    std::string value = json.get<std::string>();
-    if (value.empty()) throw LoadError(path, "must not be empty");
-    return value;
-}
-
-float ReadFloat(const Json& json, const std::string& path) {
-    if (!json.is_number()) throw LoadError(path, "expected a number");
-    double value = json.get<double>();
-    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
-        throw LoadError(path, "must be a finite number");
-    return static_cast<float>(value);
-}
-
-int ReadInt(const Json& json, const std::string& path) {
-    if (!json.is_number_integer()) throw LoadError(path, "expected an integer");
-    auto value = json.get<std::int64_t>();
-    if (json.is_number_unsigned() && json.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
-        throw LoadError(path, "out of range");
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        throw LoadError(path, "out of range");
-    return static_cast<int>(value);
-}
-
-bool ReadBool(const Json& json, const std::string& path) {
-    if (!json.is_boolean()) throw LoadError(path, "expected true or false");
-    return json.get<bool>();
-}
-
-using ClipTable = std::map<std::string, std::shared_ptr<AnimationClip>, std::less<>>;
-
-ClipTable ReadClips(const Json& document) {
-    ClipTable clips;
-    const Json* list = Optional(document, "clips");
-    if (list == nullptr) return clips;
-    ExpectArray(*list, "clips");
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        const std::string path = Index("clips", i);
-        const Json& item = (*list)[i];
-        ExpectObject(item, path);
-        RefuseUnknownFields(item, path, {"name", "length", "loop", "events"});
+ClipTable ReadClips(AssetReader &document) {
+  ClipTable clips;
+  document.OptionalObjects(
+      "clips", ListRule::AllowEmpty, [&](AssetReader &item, std::size_t) {
         auto clip = std::make_shared<AnimationClip>();
-        clip->name = ReadName(Required(item, "name", path), Field(path, "name"));
-        if (clips.count(clip->name) != 0) throw LoadError(Field(path, "name"), "clip '" + clip->name + "' is defined twice");
-        clip->length = ReadFloat(Required(item, "length", path), Field(path, "length"));
-        if (clip->length <= 0.0f) throw LoadError(Field(path, "length"), "must be more than 0 seconds");
-        if (const Json* loop = Optional(item, "loop")) clip->loop = ReadBool(*loop, Field(path, "loop"));
-        if (const Json* events = Optional(item, "events")) {
-            const std::string eventsPath = Field(path, "events");
-            ExpectArray(*events, eventsPath);
-            for (std::size_t e = 0; e < events->size(); ++e) {
-                const std::string eventPath = Index(eventsPath, e);
-                const Json& ev = (*events)[e];
-                ExpectObject(ev, eventPath);
-                RefuseUnknownFields(ev, eventPath, {"normalizedTime", "functionName"});
-                AnimationEvent event;
-                event.normalizedTime = ReadFloat(Required(ev, "normalizedTime", eventPath), Field(eventPath, "normalizedTime"));
-                if (event.normalizedTime < 0.0f || event.normalizedTime > 1.0f)
-                    throw LoadError(Field(eventPath, "normalizedTime"), "must be between 0 and 1");
-                event.functionName = ReadName(Required(ev, "functionName", eventPath), Field(eventPath, "functionName"));
-                clip->events.push_back(std::move(event));
-            }
-        }
+        clip->name = ReadName(item, "name");
+        if (clips.count(clip->name) != 0)
+          Refuse(item, "name", "clip '" + clip->name + "' is defined twice");
+        item.Required("length", clip->length);
+        if (clip->length <= 0.0f)
+          item.Fail("length", "must be more than 0 seconds");
+        item.Optional("loop", clip->loop);
+        item.OptionalObjects(
+            "events", ListRule::AllowEmpty, [&](AssetReader &ev, std::size_t) {
+              AnimationEvent event;
+              ev.Required("normalizedTime", event.normalizedTime);
+              if (event.normalizedTime < 0.0f || event.normalizedTime > 1.0f)
+                ev.Fail("normalizedTime", "must be between 0 and 1");
+              event.functionName = ReadName(ev, "functionName");
+              clip->events.push_back(std::move(event));
+            });
         clips.emplace(clip->name, std::move(clip));
-    }
-    return clips;
+      });
+  return clips;
 }
 
-std::shared_ptr<AnimationClip> FindClip(const ClipTable& clips, const Json& json, const std::string& path) {
-    std::string name = ReadName(json, path);
-    auto it = clips.find(name);
-    if (it == clips.end()) throw LoadError(path, "unknown clip '" + name + "'");
-    return it->second;
+std::shared_ptr<AnimationClip>
+FindClip(const ClipTable &clips, AssetReader &reader, std::string_view name) {
+  const std::string clipName = ReadName(reader, name);
+  auto it = clips.find(clipName);
+  if (it == clips.end())
+    reader.Fail(name, "unknown clip '" + clipName + "'");
+  return it->second;
 }
 
-void ReadParameters(const Json& item, const std::string& path, RuntimeAnimatorController& controller) {
-    const Json* list = Optional(item, "parameters");
-    if (list == nullptr) return;
-    const std::string listPath = Field(path, "parameters");
-    ExpectArray(*list, listPath);
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        const std::string p = Index(listPath, i);
-        const Json& entry = (*list)[i];
-        ExpectObject(entry, p);
-        RefuseUnknownFields(entry, p, {"name", "type", "default"});
+void ReadParameters(AssetReader &item, RuntimeAnimatorController &controller) {
+  item.OptionalObjects(
+      "parameters", ListRule::AllowEmpty, [&](AssetReader &entry, std::size_t) {
         AnimatorControllerParameter parameter;
-        parameter.name = ReadName(Required(entry, "name", p), Field(p, "name"));
+        parameter.name = ReadName(entry, "name");
         if (controller.FindParameter(parameter.name) != nullptr)
-            throw LoadError(Field(p, "name"), "parameter '" + parameter.name + "' is declared twice");
-        std::string type = ReadName(Required(entry, "type", p), Field(p, "type"));
-        const Json* value = Optional(entry, "default");
-        const std::string valuePath = Field(p, "default");
+          entry.Fail("name",
+                     "parameter '" + parameter.name + "' is declared twice");
+        const std::string type = ReadName(entry, "type");
         if (type == "Float") {
-            parameter.type = AnimatorControllerParameterType::Float;
-            if (value != nullptr) parameter.defaultFloat = ReadFloat(*value, valuePath);
+          parameter.type = AnimatorControllerParameterType::Float;
+          entry.Optional("default", parameter.defaultFloat);
         } else if (type == "Int") {
-            parameter.type = AnimatorControllerParameterType::Int;
-            if (value != nullptr) parameter.defaultInt = ReadInt(*value, valuePath);
+          parameter.type = AnimatorControllerParameterType::Int;
+          entry.Optional("default", parameter.defaultInt);
         } else if (type == "Bool") {
-            parameter.type = AnimatorControllerParameterType::Bool;
-            if (value != nullptr) parameter.defaultBool = ReadBool(*value, valuePath);
+          parameter.type = AnimatorControllerParameterType::Bool;
+          entry.Optional("default", parameter.defaultBool);
         } else if (type == "Trigger") {
-            parameter.type = AnimatorControllerParameterType::Trigger;
-            if (value != nullptr) throw LoadError(valuePath, "a trigger has no default");
+          parameter.type = AnimatorControllerParameterType::Trigger;
+          if (entry.Has("default"))
+            entry.Fail("default", "a trigger has no default");
         } else {
-            throw LoadError(Field(p, "type"), "unknown parameter type '" + type + "' (Float, Int, Bool or Trigger)");
+          entry.Fail("type", "unknown parameter type '" + type +
+                                 "' (Float, Int, Bool or Trigger)");
         }
         controller.AddParameter(std::move(parameter));
-    }
+      });
 }
 
-std::string ReadFloatParameterName(const Json& json, const std::string& path, const RuntimeAnimatorController& controller) {
-    std::string name = ReadName(json, path);
-    const AnimatorControllerParameter* p = controller.FindParameter(name);
-    if (p == nullptr || p->type != AnimatorControllerParameterType::Float)
-        throw LoadError(path, "no Float parameter '" + name + "' is declared");
-    return name;
+std::string
+ReadFloatParameterName(AssetReader &reader, std::string_view name,
+                       const RuntimeAnimatorController &controller) {
+  const std::string parameterName = ReadName(reader, name);
+  const AnimatorControllerParameter *p =
+      controller.FindParameter(parameterName);
+  if (p == nullptr || p->type != AnimatorControllerParameterType::Float)
+    reader.Fail(name, "no Float parameter '" + parameterName + "' is declared");
+  return parameterName;
 }
 
-std::string ReadStateName(const Json& json, const std::string& path, const Json& states) {
-    std::string name = ReadName(json, path);
-    for (const auto& s : states)
-        if (s.is_object() && s.contains("name") && s["name"].is_string() && s["name"].get<std::string>() == name) return name;
-    throw LoadError(path, "unknown state '" + name + "'");
+// State names are all known before any state is read, so exit states may name
+// states further down.
+using StateNames = std::set<std::string, std::less<>>;
+
+std::string CheckStateName(const AssetReader &reader, std::string_view name,
+                           std::string value, const StateNames &states) {
+  if (states.count(value) == 0)
+    reader.Fail(name, "unknown state '" + value + "'");
+  return value;
 }
 
-std::shared_ptr<RuntimeAnimatorController> ReadController(const Json& item, const std::string& path, const ClipTable& clips) {
-    ExpectObject(item, path);
-    RefuseUnknownFields(item, path, {"name", "defaultState", "parameters", "states", "transitions"});
-    auto controller = std::make_shared<RuntimeAnimatorController>(ReadName(Required(item, "name", path), Field(path, "name")));
-    ReadParameters(item, path, *controller);
-
-    const std::string statesPath = Field(path, "states");
-    const Json& states = Required(item, "states", path);
-    ExpectArray(states, statesPath);
-    if (states.empty()) throw LoadError(statesPath, "a controller needs at least one state");
-    // Names first, so exit states may name states further down.
-    for (std::size_t i = 0; i < states.size(); ++i) {
-        const std::string p = Index(statesPath, i);
-        ExpectObject(states[i], p);
-        std::string name = ReadName(Required(states[i], "name", p), Field(p, "name"));
-        if (controller->FindState(name) >= 0) throw LoadError(Field(p, "name"), "state '" + name + "' is defined twice");
-        controller->AddState(name, nullptr);
-    }
-    for (std::size_t i = 0; i < states.size(); ++i) {
-        const std::string p = Index(statesPath, i);
-        const Json& s = states[i];
-        RefuseUnknownFields(s, p, {"name", "clip", "speed", "speedParameter", "motionTimeParameter", "exitOnEnd", "exitState"});
-        AnimatorState& state = controller->AddState(s["name"].get<std::string>(), FindClip(clips, Required(s, "clip", p), Field(p, "clip")));
-        if (const Json* v = Optional(s, "speed")) {
-            state.speed = ReadFloat(*v, Field(p, "speed"));
-            if (state.speed < 0.0f) throw LoadError(Field(p, "speed"), "must not be negative");
-        }
-        if (const Json* v = Optional(s, "speedParameter")) state.speedParameter = ReadFloatParameterName(*v, Field(p, "speedParameter"), *controller);
-        if (const Json* v = Optional(s, "motionTimeParameter"))
-            state.motionTimeParameter = ReadFloatParameterName(*v, Field(p, "motionTimeParameter"), *controller);
-        if (const Json* v = Optional(s, "exitOnEnd")) state.exitOnEnd = ReadBool(*v, Field(p, "exitOnEnd"));
-        if (const Json* v = Optional(s, "exitState")) state.exitState = ReadStateName(*v, Field(p, "exitState"), states);
-    }
-    if (const Json* v = Optional(item, "defaultState"))
-        controller->SetDefaultState(ReadStateName(*v, Field(path, "defaultState"), states));
-
-    if (const Json* list = Optional(item, "transitions")) {
-        const std::string listPath = Field(path, "transitions");
-        ExpectArray(*list, listPath);
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            const std::string p = Index(listPath, i);
-            const Json& t = (*list)[i];
-            ExpectObject(t, p);
-            RefuseUnknownFields(t, p, {"from", "trigger", "to", "canTransitionToSelf"});
-            std::vector<std::string> from;
-            if (const Json* f = Optional(t, "from")) {
-                const std::string fromPath = Field(p, "from");
-                if (f->is_array()) {
-                    if (f->empty()) throw LoadError(fromPath, "must name at least one state (leave it out for any state)");
-                    for (std::size_t k = 0; k < f->size(); ++k) from.push_back(ReadStateName((*f)[k], Index(fromPath, k), states));
-                } else {
-                    from.push_back(ReadStateName(*f, fromPath, states));
-                }
-            }
-            std::string trigger = ReadName(Required(t, "trigger", p), Field(p, "trigger"));
-            if (const auto* declared = controller->FindParameter(trigger);
-                declared != nullptr && declared->type != AnimatorControllerParameterType::Trigger)
-                throw LoadError(Field(p, "trigger"), "'" + trigger + "' is declared as a parameter that is not a trigger");
-            std::string to = ReadStateName(Required(t, "to", p), Field(p, "to"), states);
-            AnimatorTransition& transition = controller->AddTransition(std::move(from), trigger, to);
-            if (const Json* v = Optional(t, "canTransitionToSelf"))
-                transition.canTransitionToSelf = ReadBool(*v, Field(p, "canTransitionToSelf"));
-        }
-    }
-    return controller;
+std::string ReadStateName(AssetReader &reader, std::string_view name,
+                          const StateNames &states) {
+  return CheckStateName(reader, name, ReadName(reader, name), states);
 }
 
-using ControllerTable = std::map<std::string, std::shared_ptr<RuntimeAnimatorController>, std::less<>>;
-
-std::shared_ptr<RuntimeAnimatorController> ReadOverride(const Json& item, const std::string& path, const ClipTable& clips,
-                                                        const ControllerTable& loaded) {
-    ExpectObject(item, path);
-    RefuseUnknownFields(item, path, {"name", "base", "clips"});
-    std::string name = ReadName(Required(item, "name", path), Field(path, "name"));
-    const std::string basePath = Field(path, "base");
-    std::string baseName = ReadName(Required(item, "base", path), basePath);
-    std::shared_ptr<RuntimeAnimatorController> base;
-    if (auto it = loaded.find(baseName); it != loaded.end()) base = it->second;
-    else base = AnimatorControllerRegistry::Find(baseName);
-    if (!base || base->Layout() == nullptr) throw LoadError(basePath, "unknown controller '" + baseName + "'");
-
-    auto controller = std::make_shared<AnimatorOverrideController>(base, name);
-    std::set<std::string, std::less<>> originals;
-    for (const auto& state : base->Layout()->states())
-        if (state.clip) originals.insert(state.clip->name);
-    const std::string clipsPath = Field(path, "clips");
-    const Json& map = Required(item, "clips", path);
-    ExpectObject(map, clipsPath);
-    for (auto it = map.begin(); it != map.end(); ++it) {
-        const std::string p = Field(clipsPath, it.key());
-        if (originals.count(it.key()) == 0) throw LoadError(p, "'" + baseName + "' plays no clip '" + it.key() + "'");
-        controller->overrides[it.key()] = FindClip(clips, it.value(), p);
+void ReadTransition(AssetReader &t, RuntimeAnimatorController &controller,
+                    const StateNames &states) {
+  std::vector<std::string> from;
+  if (t.Has("from")) {
+    if (t.Document()["from"].is_array()) {
+      t.Optional("from", from);
+      if (from.empty())
+        t.Fail("from",
+               "must name at least one state (leave it out for any state)");
+      for (std::size_t k = 0; k < from.size(); ++k)
+        if (states.count(from[k]) == 0)
+          t.FailAt("from", k, "unknown state '" + from[k] + "'");
+    } else {
+      from.push_back(ReadStateName(t, "from", states));
     }
-    return controller;
+  }
+  const std::string trigger = ReadName(t, "trigger");
+  if (const auto *declared = controller.FindParameter(trigger);
+      declared != nullptr &&
+      declared->type != AnimatorControllerParameterType::Trigger)
+    t.Fail("trigger", "'" + trigger +
+                          "' is declared as a parameter that is not a trigger");
+  std::string to = ReadStateName(t, "to", states);
+  AnimatorTransition &transition =
+      controller.AddTransition(std::move(from), trigger, to);
+  t.Optional("canTransitionToSelf", transition.canTransitionToSelf);
+}
+
+std::shared_ptr<RuntimeAnimatorController>
+ReadController(AssetReader &item, const ClipTable &clips) {
+  auto controller =
+      std::make_shared<RuntimeAnimatorController>(ReadName(item, "name"));
+  ReadParameters(item, *controller);
+
+  StateNames names;
+  const Json *statesJson =
+      item.Has("states") ? &item.Document()["states"] : nullptr;
+  if (statesJson != nullptr && statesJson->is_array())
+    for (const auto &s : *statesJson)
+      if (s.is_object() && s.contains("name") && s["name"].is_string())
+        names.insert(s["name"].get<std::string>());
+  item.Objects(
+      "states", ListRule::AllowEmpty, [&](AssetReader &s, std::size_t) {
+        const std::string name = ReadName(s, "name");
+        if (controller->FindState(name) >= 0)
+          s.Fail("name", "state '" + name + "' is defined twice");
+        AnimatorState &state =
+            controller->AddState(name, FindClip(clips, s, "clip"));
+        if (s.Optional("speed", state.speed) && state.speed < 0.0f)
+          s.Fail("speed", "must not be negative");
+        if (s.Has("speedParameter"))
+          state.speedParameter =
+              ReadFloatParameterName(s, "speedParameter", *controller);
+        if (s.Has("motionTimeParameter"))
+          state.motionTimeParameter =
+              ReadFloatParameterName(s, "motionTimeParameter", *controller);
+        s.Optional("exitOnEnd", state.exitOnEnd);
+        if (s.Has("exitState"))
+          state.exitState = ReadStateName(s, "exitState", names);
+      });
+  if (controller->states().empty())
+    item.Fail("states", "a controller needs at least one state");
+  if (item.Has("defaultState"))
+    controller->SetDefaultState(ReadStateName(item, "defaultState", names));
+  item.OptionalObjects("transitions", ListRule::AllowEmpty,
+                       [&](AssetReader &t, std::size_t) {
+                         ReadTransition(t, *controller, names);
+                       });
+  return controller;
+}
+
+using ControllerTable =
+    std::map<std::string, std::shared_ptr<RuntimeAnimatorController>,
+             std::less<>>;
+
+std::shared_ptr<RuntimeAnimatorController>
+ReadOverride(AssetReader &item, const ClipTable &clips,
+             const ControllerTable &loaded) {
+  const std::string name = ReadName(item, "name");
+  const std::string baseName = ReadName(item, "base");
+  std::shared_ptr<RuntimeAnimatorController> base;
+  if (auto it = loaded.find(baseName); it != loaded.end())
+    base = it->second;
+  else
+    base = AnimatorControllerRegistry::Find(baseName);
+  if (!base || base->Layout() == nullptr)
+    item.Fail("base", "unknown controller '" + baseName + "'");
+
+  auto controller = std::make_shared<AnimatorOverrideController>(base, name);
+  std::set<std::string, std::less<>> originals;
+  for (const auto &state : base->Layout()->states())
+    if (state.clip)
+      originals.insert(state.clip->name);
+  item.Object("clips", [&](AssetReader &map) {
+    for (auto it = map.Document().begin(); it != map.Document().end(); ++it) {
+      if (originals.count(it.key()) == 0)
+        map.Fail(it.key(),
+                 "'" + baseName + "' plays no clip '" + it.key() + "'");
+      controller->overrides[it.key()] = FindClip(clips, map, it.key());
+    }
+  });
+  return controller;
 }
 
 } // namespace
 
-AnimatorControllerLoadResult LoadAnimatorControllers(const Json& document, std::string_view fileName) {
-    AnimatorControllerLoadResult result;
-    try {
-        ExpectObject(document, "");
-        RefuseUnknownFields(document, "", {"clips", "controllers", "overrides"});
-        ClipTable clips = ReadClips(document);
-        ControllerTable loaded;
-        auto add = [&](std::shared_ptr<RuntimeAnimatorController> controller, const std::string& path) {
-            if (loaded.count(controller->name) != 0)
-                throw LoadError(Field(path, "name"), "controller '" + controller->name + "' is defined twice");
-            loaded.emplace(controller->name, controller);
-            result.controllers.push_back(std::move(controller));
-        };
-        if (const Json* list = Optional(document, "controllers")) {
-            ExpectArray(*list, "controllers");
-            for (std::size_t i = 0; i < list->size(); ++i) add(ReadController((*list)[i], Index("controllers", i), clips), Index("controllers", i));
-        }
-        if (const Json* list = Optional(document, "overrides")) {
-            ExpectArray(*list, "overrides");
-            for (std::size_t i = 0; i < list->size(); ++i)
-                add(ReadOverride((*list)[i], Index("overrides", i), clips, loaded), Index("overrides", i));
-        }
-    } catch (const LoadError& e) {
-        result.controllers.clear();
-        result.error = std::string(fileName) + ": " + e.what();
-        Log::Error(result.error);
-        return result;
-    }
-    for (const auto& controller : result.controllers) AnimatorControllerRegistry::Register(controller);
-    result.ok = true;
+AnimatorControllerLoadResult
+LoadAnimatorControllers(const Json &json, std::string_view fileName) {
+  AnimatorControllerLoadResult result;
+  try {
+    AssetReader document(json, std::string(fileName));
+    ClipTable clips = ReadClips(document);
+    ControllerTable loaded;
+    auto add = [&](std::shared_ptr<RuntimeAnimatorController> controller,
+                   const AssetReader &at) {
+      if (loaded.count(controller->name) != 0)
+        at.Fail("name",
+                "controller '" + controller->name + "' is defined twice");
+      loaded.emplace(controller->name, controller);
+      result.controllers.push_back(std::move(controller));
+    };
+    document.OptionalObjects("controllers", ListRule::AllowEmpty,
+                             [&](AssetReader &item, std::size_t) {
+                               add(ReadController(item, clips), item);
+                             });
+    document.OptionalObjects("overrides", ListRule::AllowEmpty,
+                             [&](AssetReader &item, std::size_t) {
+                               add(ReadOverride(item, clips, loaded), item);
+                             });
+    document.Finish();
+  } catch (const AssetError &e) {
+    result.controllers.clear();
+    result.error = e.what();
+    Log::Error(result.error);
     return result;
+  }
+  for (const auto &controller : result.controllers)
+    AnimatorControllerRegistry::Register(controller);
+  result.ok = true;
+  return result;
 }
 
-AnimatorControllerLoadResult LoadAnimatorControllersText(std::string_view text, std::string_view fileName) {
-    Json document;
-    try {
-        document = Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& e) {
-        AnimatorControllerLoadResult result;
-        result.error = std::string(fileName) + ": does not parse: " + e.what();
-        Log::Error(result.error);
-        return result;
-    }
-    return LoadAnimatorControllers(document, fileName);
+AnimatorControllerLoadResult
+LoadAnimatorControllersText(std::string_view text, std::string_view fileName) {
+  Json document;
+  try {
+    document = AssetReader::Parse(text, std::string(fileName));
+  } catch (const AssetError &e) {
+    AnimatorControllerLoadResult result;
+    result.error = e.what();
+    Log::Error(result.error);
+    return result;
+  }
+  return LoadAnimatorControllers(document, fileName);
 }
 
 } // namespace Engine

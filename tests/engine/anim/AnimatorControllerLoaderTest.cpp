@@ -100,7 +100,7 @@ TEST_F(AnimatorControllerLoaderTest, BadValueIsReportedWithItsFieldAndNothingIsR
     const std::string cases[][2] = {
         {R"({"clips": [{"name": "a", "length": 0}]})", "clips[0].length: must be more than 0 seconds"},
         {R"({"clips": [{"name": "a", "length": "1"}]})", "clips[0].length: expected a number"},
-        {R"({"clips": [{"name": "a", "lenght": 1}]})", "clips[0].lenght: unknown field"},
+        {R"({"clips": [{"name": "a", "length": 1, "lenght": 1}]})", "clips[0].lenght: is not a known field"},
         {R"({"clips": [{"name": "a", "length": 1, "events": [{"normalizedTime": 1.5, "functionName": "F"}]}]})",
          "clips[0].events[0].normalizedTime: must be between 0 and 1"},
         {R"({"clips": [{"name": "a", "length": 1}, {"name": "a", "length": 2}]})", "clips[1].name: clip 'a' is defined twice"},
@@ -127,9 +127,9 @@ TEST_F(AnimatorControllerLoaderTest, BadValueIsReportedWithItsFieldAndNothingIsR
          "overrides[0].base: unknown controller 'Nope'"},
         {"{" + clips + R"(, "controllers": [)" + fresh + R"(], "overrides": [{"name": "O", "base": "Fresh", "clips": {"walk": "idle"}}]})",
          "overrides[0].clips.walk: 'Fresh' plays no clip 'walk'"},
-        {R"({"clip": []})", "clip: unknown field"},
+        {R"({"clip": []})", "clip: is not a known field"},
         {R"([1, 2])", "expected an object"},
-        {R"({"clips": [)", "does not parse"},
+        {R"({"clips": [)", "is not valid JSON"},
     };
     AnimatorControllerRegistry::Register(std::make_shared<RuntimeAnimatorController>("Existing"));
     for (const auto& c : cases) {

@@ -48,9 +48,9 @@ TEST_F(SpriteRegistryTest, AWrongDocumentIsRefusedWholeNamingTheField) {
         const char* error;
     };
     const Case cases[] = {
-        {"{", "sprites.json: does not parse"},
+        {"{", "sprites.json: is not valid JSON"},
         {"[]", "sprites.json: expected an object"},
-        {R"({"sprite": []})", "sprites.json: sprite: unknown field"},
+        {R"({"sprites": [], "sprite": []})", "sprites.json: sprite: is not a known field"},
         {R"({})", "sprites.json: sprites: is missing"},
         {R"({"sprites": [{"shape": "Rect"}]})", "sprites.json: sprites[0].name: is missing"},
         {R"({"sprites": [{"name": ""}]})", "sprites.json: sprites[0].name: must not be empty"},
@@ -62,7 +62,7 @@ TEST_F(SpriteRegistryTest, AWrongDocumentIsRefusedWholeNamingTheField) {
         {R"({"sprites": [{"name": "a", "glyph": "12345"}]})", "sprites.json: sprites[0].glyph: at most 4 characters"},
         {R"({"sprites": [{"name": "a", "glyph": "a\nb"}]})", "sprites.json: sprites[0].glyph: must not hold control"},
         {R"({"sprites": [{"name": "a", "glyphBold": 1}]})", "sprites.json: sprites[0].glyphBold: expected a boolean"},
-        {R"({"sprites": [{"name": "a", "colour": "#FFFFFF"}]})", "sprites.json: sprites[0].colour: unknown field"},
+        {R"({"sprites": [{"name": "a", "colour": "#FFFFFF"}]})", "sprites.json: sprites[0].colour: is not a known field"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
