@@ -6,15 +6,12 @@
 
 namespace Engine::AssetFiles {
 
-Json ReadJson(const std::string &relativePath) {
-  const std::string fullPath =
-      Paths::Combine(Paths::AssetsPath(), relativePath);
-  const FileReadResult read = Files::ReadAllBytes(fullPath);
-  if (read.status == FileStatus::NotFound)
-    throw AssetError(relativePath, "", "file not found");
-  if (!read.Ok())
-    throw AssetError(relativePath, "", "cannot be read: " + read.error);
-  return AssetReader::Parse(read.data, relativePath);
+Json ReadJson(const std::string& relativePath) {
+    const std::string fullPath = Paths::Combine(Paths::AssetsPath(), relativePath);
+    const FileReadResult read = Files::ReadAllBytes(fullPath);
+    if (read.status == FileStatus::NotFound) throw AssetError(relativePath, "", "file not found");
+    if (!read.Ok()) throw AssetError(relativePath, "", "cannot be read: " + read.error);
+    return AssetReader::Parse(read.data, relativePath);
 }
 
 } // namespace Engine::AssetFiles

@@ -9,6 +9,6 @@ namespace Engine::AssetFiles {
 // The parsed document of an asset by its path relative to the assets folder. A
 // file that is missing, unreadable, not JSON or nested too deeply is refused
 // with an AssetError naming it.
-Json ReadJson(const std::string &relativePath);
+Json ReadJson(const std::string& relativePath);
 
 } // namespace Engine::AssetFiles

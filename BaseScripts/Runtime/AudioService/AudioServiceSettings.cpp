@@ -1,41 +1,46 @@
 #include "BaseScripts/Runtime/AudioService/AudioServiceSettings.h"
 
-#include "BaseScripts/Runtime/AudioService/AudioConfigReader.h"
+#include <limits>
+#include <utility>
+
 #include "BaseScripts/Runtime/AudioService/AudioLibraryLoader.h"
+#include "engine/json/AssetReader.h"
 
 namespace Tovane::BaseServices::Audio {
 
 bool LoadAudioServiceSettings(const nlohmann::ordered_json& json, const std::string& file, AudioServiceSettings& out,
                               std::string& error) {
-    AudioConfigReader r(file);
     AudioServiceSettings s;
     std::string defaultLibrary, musicGroup, soundGroup;
     std::vector<std::string> libraryPaths;
-    bool ok = r.Object(json, "",
-                       {"defaultLibrary", "libraries", "spatialSound", "startingSoundChannels", "startingMusicChannels",
-                        "defaultSoundMaxDistance", "keepAcrossScenes", "dynamicSourceAllocation", "soundChannelTemplateOverride",
-                        "musicChannelTemplateOverride", "stopSoundsOnSceneLoad", "spatializationMode", "timeScaledSounds", "musicGroup",
-                        "soundGroup", "saveVolumeToPreferences", "masterVolumeKey", "masterMutedKey", "musicVolumeKey", "musicMutedKey",
-                        "soundVolumeKey", "soundMutedKey", "voiceVolumeKey", "voiceMutedKey"}) &&
-              r.String(json, "defaultLibrary", "", defaultLibrary) && r.StringList(json, "libraries", "", libraryPaths) &&
-              r.Bool(json, "spatialSound", "", s.spatialSound) &&
-              r.Integer(json, "startingSoundChannels", "", s.startingSoundChannels, 0, 1024) &&
-              r.Integer(json, "startingMusicChannels", "", s.startingMusicChannels, 0, 1024) &&
-              r.Float(json, "defaultSoundMaxDistance", "", s.defaultSoundMaxDistance, 0.0f) &&
-              r.Bool(json, "keepAcrossScenes", "", s.keepAcrossScenes) &&
-              r.Bool(json, "dynamicSourceAllocation", "", s.dynamicSourceAllocation) &&
-              r.String(json, "soundChannelTemplateOverride", "", s.soundChannelTemplateOverride) &&
-              r.String(json, "musicChannelTemplateOverride", "", s.musicChannelTemplateOverride) &&
-              r.Bool(json, "stopSoundsOnSceneLoad", "", s.stopSoundsOnSceneLoad) &&
-              r.Enum(json, "spatializationMode", "", s.spatializationMode, {0, 1, 2, 3}) &&
-              r.Bool(json, "timeScaledSounds", "", s.timeScaledSounds) && r.String(json, "musicGroup", "", musicGroup) &&
-              r.String(json, "soundGroup", "", soundGroup) && r.Bool(json, "saveVolumeToPreferences", "", s.saveVolumeToPreferences) &&
-              r.String(json, "masterVolumeKey", "", s.masterVolumeKey) && r.String(json, "masterMutedKey", "", s.masterMutedKey) &&
-              r.String(json, "musicVolumeKey", "", s.musicVolumeKey) && r.String(json, "musicMutedKey", "", s.musicMutedKey) &&
-              r.String(json, "soundVolumeKey", "", s.soundVolumeKey) && r.String(json, "soundMutedKey", "", s.soundMutedKey) &&
-              r.String(json, "voiceVolumeKey", "", s.voiceVolumeKey) && r.String(json, "voiceMutedKey", "", s.voiceMutedKey);
-    if (!ok) {
-        error = r.Error();
+    try {
+        using Mode = AudioServiceSettings::SpatializeUpdateMode;
+        Engine::AssetReader r(json, file);
+        r.Optional("defaultLibrary", defaultLibrary);
+        r.Optional("libraries", libraryPaths);
+        r.Optional("spatialSound", s.spatialSound);
+        r.OptionalInRange("startingSoundChannels", s.startingSoundChannels, 0, 1024);
+        r.OptionalInRange("startingMusicChannels", s.startingMusicChannels, 0, 1024);
+        r.OptionalInRange("defaultSoundMaxDistance", s.defaultSoundMaxDistance, 0.0f, std::numeric_limits<float>::max());
+        r.Optional("keepAcrossScenes", s.keepAcrossScenes);
+        r.Optional("dynamicSourceAllocation", s.dynamicSourceAllocation);
+        r.Optional("soundChannelTemplateOverride", s.soundChannelTemplateOverride);
+        r.Optional("musicChannelTemplateOverride", s.musicChannelTemplateOverride);
+        r.Optional("stopSoundsOnSceneLoad", s.stopSoundsOnSceneLoad);
+        r.OptionalOneOf("spatializationMode", s.spatializationMode,
+                        {static_cast<Mode>(0), static_cast<Mode>(1), static_cast<Mode>(2), static_cast<Mode>(3)});
+        r.Optional("timeScaledSounds", s.timeScaledSounds);
+        r.Optional("musicGroup", musicGroup);
+        r.Optional("soundGroup", soundGroup);
+        r.Optional("saveVolumeToPreferences", s.saveVolumeToPreferences);
+        for (auto [name, key] : {std::pair{"masterVolumeKey", &s.masterVolumeKey}, std::pair{"masterMutedKey", &s.masterMutedKey},
+                                 std::pair{"musicVolumeKey", &s.musicVolumeKey}, std::pair{"musicMutedKey", &s.musicMutedKey},
+                                 std::pair{"soundVolumeKey", &s.soundVolumeKey}, std::pair{"soundMutedKey", &s.soundMutedKey},
+                                 std::pair{"voiceVolumeKey", &s.voiceVolumeKey}, std::pair{"voiceMutedKey", &s.voiceMutedKey}})
+            r.Optional(name, *key);
+        r.Finish();
+    } catch (const Engine::AssetError& e) {
+        error = e.what();
         return false;
     }
     AudioLibraryLoader loader;
@@ -50,7 +55,7 @@ bool LoadAudioServiceSettings(const nlohmann::ordered_json& json, const std::str
     for (std::size_t i = 0; i < libraryPaths.size(); ++i) {
         auto library = loader.Load(libraryPaths[i], libraryError);
         if (!library) {
-            error = file + ": " + AudioConfigReader::Index("libraries", i) + ": " + libraryError;
+            error = file + ": " + "libraries[" + std::to_string(i) + "]" + ": " + libraryError;
             return false;
         }
         s.libraries.push_back(std::move(library));

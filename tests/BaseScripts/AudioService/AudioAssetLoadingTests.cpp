@@ -104,7 +104,7 @@ TEST_F(AudioAssetLoadingTest, BadFilesAreRefusedWithTheFileAndFieldNamed) {
         {"negative channel count", "", R"({"startingSoundChannels": -1})", "startingSoundChannels: expected an integer from 0 to 1024"},
         {"unknown spatialization mode", "", R"({"spatializationMode": 7})", "spatializationMode: expected one of"},
         {"missing library file", "", R"({"libraries": ["audio/None.json"]})", "libraries[0]: "},
-        {"library that does not parse", "{", useBad, "Bad.json: does not parse"},
+        {"library that does not parse", "{", useBad, "Bad.json: is not valid JSON"},
         {"unknown loop mode", R"({"Sounds": [{"name": "a", "loopMode": 9}]})", useBad, "Sounds[0].loopMode: expected one of"},
         {"nameless asset", R"({"Sounds": [{"files": []}]})", useBad, "Sounds[0].name: expected a non-empty name"},
         {"two assets of one name", R"({"Sounds": [{"name": "a"}, {"name": "a"}]})", useBad, "Sounds[1].name: a second asset named \"a\""},
@@ -128,14 +128,17 @@ TEST_F(AudioAssetLoadingTest, BadFilesAreRefusedWithTheFileAndFieldNamed) {
     }
 }
 
-TEST_F(AudioAssetLoadingTest, UnknownFieldsAreNamedInAWarningAndSkipped) {
+TEST_F(AudioAssetLoadingTest, UnknownFieldsAreRefusedWithTheFileAndFieldNamed) {
     Write("audio/Lib.json", R"({"Sounds": [{"name": "a", "relativVolume": 0.5}]})");
     AudioServiceSettings s;
     std::string error;
-    ASSERT_TRUE(Load(R"({"defaultLibrary": "audio/Lib.json", "dontDestroyOnLoad": true})", s, error)) << error;
-    EXPECT_TRUE(logs->Contains("AudioServiceSettings.json: dontDestroyOnLoad: unknown field, ignored"));
-    EXPECT_TRUE(logs->Contains("Sounds[0].relativVolume: unknown field, ignored"));
-    EXPECT_EQ(s.defaultLibrary->name, "Lib") << "a library without a name is named after its file";
+    EXPECT_FALSE(Load(R"({"defaultLibrary": "audio/Lib.json", "dontDestroyOnLoad": true})", s, error));
+    EXPECT_NE(error.find("AudioServiceSettings.json: dontDestroyOnLoad: is not a known field"), std::string::npos) << error;
+    EXPECT_FALSE(Load(R"({"defaultLibrary": "audio/Lib.json"})", s, error));
+    EXPECT_NE(error.find("Lib.json: Sounds[0].relativVolume: is not a known field"), std::string::npos) << error;
+    Write("audio/Named.json", R"({"Sounds": [{"name": "a"}]})");
+    ASSERT_TRUE(Load(R"({"defaultLibrary": "audio/Named.json"})", s, error)) << error;
+    EXPECT_EQ(s.defaultLibrary->name, "Named") << "a library without a name is named after its file";
     EXPECT_EQ(s.defaultLibrary->Sounds.at(0)->relativeVolume, 1.0f);
 }
 
