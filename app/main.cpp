@@ -1,17 +1,22 @@
-// The game executable: parses the few launch options, opens the window (or runs headless),
-// loads the base scene and runs the frame loop.
+// The game executable: parses the launch options, opens the window (or runs headless), loads the
+// base scene and runs the frame loop.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Core.h"
+#include "engine/input/InputSystem.h"
+#include "engine/json/DateTime.h"
+#include "engine/platform/ApplicationInfo.h"
+#include "engine/platform/CommandLine.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/input/InputSystem.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlInputSource.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -20,71 +25,8 @@
 
 namespace {
 
-struct Options {
-    bool help = false;
-    bool headless = false;
-    std::string scene;
-    std::uint64_t seed = 12345;
-    std::string dataDir;
-    double quitAfter = -1.0;
-    std::string screenshot;
-    std::string logFile;
-};
-
-constexpr const char* Usage =
-    "usage: quellor [--help] [--headless] [--scene NAME] [--seed N] [--data-dir DIR] [--quit-after SECONDS] "
-    "[--screenshot PATH] [--log-file PATH]";
-
-std::optional<Options> Parse(int argc, char** argv, std::string& error) {
-    Options o;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) {
-                error = "option " + arg + " needs a value";
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (arg == "--help" || arg == "-h") {
-            o.help = true;
-        } else if (arg == "--headless") {
-            o.headless = true;
-        } else if (arg == "--scene") {
-            if (!value(o.scene)) return std::nullopt;
-        } else if (arg == "--seed") {
-            if (!value(v)) return std::nullopt;
-            char* end = nullptr;
-            unsigned long long n = std::strtoull(v.c_str(), &end, 10);
-            if (v.empty() || *end != '\0' || v[0] == '-') {
-                error = "bad seed '" + v + "'";
-                return std::nullopt;
-            }
-            o.seed = n;
-        } else if (arg == "--data-dir") {
-            if (!value(o.dataDir)) return std::nullopt;
-        } else if (arg == "--quit-after") {
-            if (!value(v)) return std::nullopt;
-            char* end = nullptr;
-            double s = std::strtod(v.c_str(), &end);
-            if (v.empty() || *end != '\0' || !(s >= 0)) {
-                error = "bad number of seconds '" + v + "'";
-                return std::nullopt;
-            }
-            o.quitAfter = s;
-        } else if (arg == "--screenshot") {
-            if (!value(o.screenshot)) return std::nullopt;
-        } else if (arg == "--log-file") {
-            if (!value(o.logFile)) return std::nullopt;
-        } else {
-            error = "unknown option '" + arg + "'";
-            return std::nullopt;
-        }
-    }
-    return o;
-}
+// A headless run of a scene that ends by itself still stops if that end never comes.
+constexpr double NaturalEndLimitSeconds = 600.0;
 
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -92,21 +34,54 @@ bool HasDisplay() {
     return (x != nullptr && *x != '\0') || (w != nullptr && *w != '\0');
 }
 
+std::string CurrentFolder() {
+    std::error_code ec;
+    const auto cwd = std::filesystem::current_path(ec);
+    return ec ? std::string() : cwd.string();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     std::string error;
-    auto parsed = Parse(argc, argv, error);
+    const auto parsed = Engine::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!parsed) {
-        std::fprintf(stderr, "quellor: %s\n%s\n", error.c_str(), Usage);
+        std::fprintf(stderr, "quellor: %s\n%s\n", error.c_str(), Engine::CommandLine::Usage().c_str());
         return 2;
     }
-    Options options = *parsed;
+    Engine::CommandLineOptions options = *parsed;
+    if (!HasDisplay()) options.headless = true;
+    const std::string caller = CurrentFolder();
+    options.dataDir = Engine::CommandLine::ResolvePath(options.dataDir, caller);
+    options.screenshot = Engine::CommandLine::ResolvePath(options.screenshot, caller);
+    options.logFile = Engine::CommandLine::ResolvePath(options.logFile, caller);
+    if (!options.dataDir.empty()) Engine::Paths::SetPersistentDataPath(options.dataDir);
+
+    Engine::ApplicationOptions appOptions;
+    appOptions.headless = options.headless;
+    appOptions.seed = options.seed;
+    Engine::Application app(appOptions);
+    Quellor::Game::GameScenes::RegisterAll();
+    const std::vector<std::string> scenes = Engine::SceneManager::RegisteredNames();
     if (options.help) {
-        std::printf("%s\n", Usage);
+        std::printf("%s", Engine::CommandLine::Help(scenes, Engine::Paths::PersistentDataFolder()).c_str());
         return 0;
     }
-    if (!HasDisplay()) options.headless = true;
+    if (!options.scene.empty()) {
+        const std::string known = Engine::CommandLine::MatchScene(options.scene, scenes);
+        if (known.empty()) {
+            std::string list;
+            for (const auto& s : scenes) list += (list.empty() ? "" : ", ") + s;
+            std::fprintf(stderr, "quellor: unknown scene '%s' (known scenes: %s)\n", options.scene.c_str(), list.c_str());
+            return 2;
+        }
+        options.scene = known;
+    }
+    const std::string dataFolder = Engine::Paths::PersistentDataFolder();
+    if (!Engine::Files::CheckWritableFolder(dataFolder, &error)) {
+        std::fprintf(stderr, "quellor: the data folder '%s' cannot be used: %s\n", dataFolder.c_str(), error.c_str());
+        return 1;
+    }
 
     std::shared_ptr<Engine::FileLogSink> fileLog;
     if (!options.logFile.empty()) {
@@ -115,24 +90,29 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "quellor: can't open log file '%s'\n", options.logFile.c_str());
             return 2;
         }
+        // The file is appended to; each run opens with a line that names it.
+        fileLog->Write(Engine::LogLevel::Info, "=== Quellor " + Engine::ApplicationInfo::Version() + " run at " +
+                                                   Engine::DateTime::UtcNow().ToString("u") + ", seed " +
+                                                   std::to_string(options.seed) + " ===");
         Engine::Log::AddSink(fileLog);
     }
-    if (!options.dataDir.empty()) Engine::Paths::SetPersistentDataPath(options.dataDir);
 
-    Engine::ApplicationOptions appOptions;
-    appOptions.headless = options.headless;
-    appOptions.seed = options.seed;
-    Engine::Application app(appOptions);
-
-    // Headless runs draw only when a screenshot is asked for, through the offscreen driver.
+    // When no window can be had the run is headless from its first frame (no host: virtual clock).
     std::unique_ptr<Engine::SdlWindowHost> host;
-    if (!options.headless || !options.screenshot.empty()) {
-        Engine::SdlWindowOptions windowOptions;
-        windowOptions.offscreen = options.headless;
-        host = Engine::SdlWindowHost::Create(windowOptions);
-        if (host) app.SetHost(host.get());
-        else if (!options.headless) Engine::Log::Warning("No window could be opened; running on the virtual clock.");
+    if (!options.headless) {
+        host = Engine::SdlWindowHost::Create(Engine::SdlWindowOptions{});
+        if (!host) {
+            Engine::Log::Warning("No window could be opened; running headless.");
+            options.headless = true;
+        }
     }
+    // Headless runs draw only when a screenshot is asked for, through the offscreen driver.
+    if (options.headless && !options.screenshot.empty()) {
+        Engine::SdlWindowOptions windowOptions;
+        windowOptions.offscreen = true;
+        host = Engine::SdlWindowHost::Create(windowOptions);
+    }
+    if (host) app.SetHost(host.get());
 
     // The renderer draws the world and the UI whenever the host renders (it must die before the host).
     std::unique_ptr<Engine::SdlRenderer> renderer;
@@ -147,19 +127,19 @@ int main(int argc, char** argv) {
     if (host) host->SetEventCallback([&inputSource](const void* e) { inputSource.Handle(e); });
     Engine::InputSystem input(host ? &inputSource : nullptr);
 
-    Quellor::Game::GameScenes::RegisterAll();
-    if (!options.scene.empty() && Engine::SceneManager::FindDefinition(options.scene) == nullptr) {
-        std::fprintf(stderr, "quellor: unknown scene '%s'\n%s\n", options.scene.c_str(), Usage);
-        return 2;
-    }
     Engine::Log::Info("Quellor starting (seed " + std::to_string(options.seed) + (options.headless ? ", headless)" : ")"));
     // The scene service loads the first scene once the services exist; --scene replaces its choice.
     Engine::LaunchOptions::startScene = options.scene == "Base" ? std::string() : options.scene;
-    Engine::SceneManager::LoadScene(Quellor::Game::GameScenes::BaseSceneIndex);
 
     double quitAfter = options.quitAfter;
-    // Without a window a run is a demo, not a server: it ends by itself.
-    if (quitAfter < 0 && (options.headless || !host)) quitAfter = 10.0;
+    // Without a window a run is a demo, not a server: it ends by itself, at the scene's own end
+    // where it has one.
+    if (quitAfter < 0 && options.headless) {
+        const bool natural = Quellor::Game::GameScenes::EndsByItself(options.scene);
+        Engine::LaunchOptions::quitAtNaturalEnd = natural;
+        quitAfter = natural ? NaturalEndLimitSeconds : Engine::CommandLine::DefaultHeadlessSeconds;
+    }
+    Engine::SceneManager::LoadScene(Quellor::Game::GameScenes::BaseSceneIndex);
     app.Run(quitAfter);
 
     Engine::AudioSystem::Instance().SetDevice(nullptr);

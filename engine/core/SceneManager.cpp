@@ -35,6 +35,15 @@ const SceneDefinition* SceneManager::FindDefinition(const std::string& name) {
     return nullptr;
 }
 
+std::vector<std::string> SceneManager::RegisteredNames() {
+    std::vector<const SceneDefinition*> sorted;
+    for (const auto& d : S().definitions) sorted.push_back(&d);
+    std::sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->buildIndex < b->buildIndex; });
+    std::vector<std::string> names;
+    for (const auto* d : sorted) names.push_back(d->name);
+    return names;
+}
+
 int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(S().definitions.size()); }
 
 Scene* SceneManager::LoadNow(const SceneDefinition& def, LoadSceneMode mode) {

@@ -27,6 +27,8 @@ public:
     static const SceneDefinition* FindDefinition(int buildIndex);
     static const SceneDefinition* FindDefinition(const std::string& name);
     static int sceneCountInBuildSettings();
+    // The registered scene names, in build-index order.
+    static std::vector<std::string> RegisteredNames();
 
     // Loads now, raising sceneLoaded before returning (the application's first scene).
     static Scene* LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);

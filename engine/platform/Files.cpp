@@ -176,4 +176,22 @@ bool Files::CreateDirectories(const std::string& path, std::string* error) {
     return false;
 }
 
+bool Files::CheckWritableFolder(const std::string& path, std::string* error) {
+    std::error_code ec;
+    if (fs::exists(path, ec) && !fs::is_directory(path, ec)) {
+        SetError(error, path + " is a file, not a folder");
+        return false;
+    }
+    if (!CreateDirectories(path, error)) return false;
+    const std::string probe = (fs::path(path) / (".write-check-" + std::to_string(::getpid()))).string();
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        SetError(error, ErrnoText("cannot write in " + path, errno));
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
 } // namespace Engine

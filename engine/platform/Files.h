@@ -43,6 +43,9 @@ public:
 
     // Creates the folder and its missing parents. True when the folder exists afterwards.
     static bool CreateDirectories(const std::string& path, std::string* error = nullptr);
+    // Creates the folder when missing and proves that files can be made in it; false with the
+    // reason in `error` when it is a file, cannot be created or cannot be written.
+    static bool CheckWritableFolder(const std::string& path, std::string* error = nullptr);
 };
 
 } // namespace Engine

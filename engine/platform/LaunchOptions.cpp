@@ -3,5 +3,6 @@
 namespace Engine {
 
 std::string LaunchOptions::startScene;
+bool LaunchOptions::quitAtNaturalEnd = false;
 
 } // namespace Engine

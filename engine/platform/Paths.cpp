@@ -101,6 +101,11 @@ const std::string& WalkedAssetsPath() {
 
 } // namespace
 
+std::string Paths::PersistentDataFolder() {
+    std::string path = Setting(&PathSettings::persistentDataPath);
+    return path.empty() ? DefaultPersistentDataPath() : path;
+}
+
 std::string Paths::PersistentDataPath() {
     std::string path = Setting(&PathSettings::persistentDataPath);
     if (path.empty()) path = DefaultPersistentDataPath();

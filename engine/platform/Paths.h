@@ -13,6 +13,8 @@ public:
     static std::string PersistentDataPath();
     // An empty string restores the default.
     static void SetPersistentDataPath(std::string dir);
+    // The folder PersistentDataPath names, without creating it.
+    static std::string PersistentDataFolder();
 
     // The read-only asset folder. Default: $QUELLOR_SOURCE_DIR/assets when that variable is set,
     // else the first "assets" folder found walking up from the executable's folder, then from

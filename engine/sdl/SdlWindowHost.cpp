@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -17,6 +18,14 @@ std::unique_ptr<SdlWindowHost> SdlWindowHost::Create(const SdlWindowOptions& opt
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("SDL could not start its video: ") + SDL_GetError());
+        return nullptr;
+    }
+    // A display variable that names no display server makes SDL fall back to a driver that draws
+    // nowhere; a game that asked for a window then runs headless instead of spinning unseen.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!options.offscreen && driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        Log::Warning(std::string("No display server answered (SDL chose its '") + driver + "' video driver); running headless.");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     auto host = std::unique_ptr<SdlWindowHost>(new SdlWindowHost());
@@ -36,6 +45,8 @@ std::unique_ptr<SdlWindowHost> SdlWindowHost::Create(const SdlWindowOptions& opt
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(host->renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    host->vsync = SDL_GetRendererInfo(host->renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     return host;
 }
 
@@ -67,6 +78,20 @@ void SdlWindowHost::Render() {
         pendingScreenshot.clear();
     }
     SDL_RenderPresent(renderer);
+    LimitFrameRate();
+}
+
+void SdlWindowHost::LimitFrameRate() {
+    // A window never runs faster than the display: vsync paces the present where the renderer has
+    // it; otherwise frames are held to 60 a second.
+    if (offscreen || vsync) return;
+    constexpr double FrameSeconds = 1.0 / 60.0;
+    const double now = WallClockSeconds();
+    if (lastPresent > 0.0) {
+        const double wait = lastPresent + FrameSeconds - now;
+        if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    }
+    lastPresent = WallClockSeconds();
 }
 
 double SdlWindowHost::WallClockSeconds() {

@@ -41,6 +41,7 @@ public:
 private:
     SdlWindowHost() = default;
     bool Capture(const std::string& path);
+    void LimitFrameRate();
     std::string pendingScreenshot;
     bool lastScreenshotOk = false;
     SDL_Window* window = nullptr;
@@ -48,6 +49,8 @@ private:
     std::function<void(SDL_Renderer*)> drawCallback;
     std::function<void(const void*)> eventCallback;
     bool offscreen = false;
+    bool vsync = false;
+    double lastPresent = 0.0;
 };
 
 } // namespace Engine

@@ -3,6 +3,8 @@
 #include <exception>
 #include <set>
 
+#include "engine/platform/LaunchOptions.h"
+
 #include "engine/audio/AudioListener.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Core.h"
@@ -237,6 +239,7 @@ void FightScene::OnFightOver(bool hasWin) {
     resultLine = hasWin ? "Fight over: win" : "Fight over: loss";
     Engine::Log::Info(resultLine);
     if (statusText) statusText->SetText(hasWin ? "Victory" : "Defeat");
+    if (Engine::LaunchOptions::quitAtNaturalEnd) Engine::Application::Quit();
 }
 
 } // namespace Quellor::Game

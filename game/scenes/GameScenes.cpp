@@ -17,4 +17,6 @@ void GameScenes::RegisterAll() {
     FightScene::Register();
 }
 
+bool GameScenes::EndsByItself(const std::string& sceneName) { return sceneName == FightScene::SceneName; }
+
 } // namespace Quellor::Game
