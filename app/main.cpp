@@ -1,5 +1,6 @@
 // The game executable: parses the launch options, opens the window (or runs headless), loads the
 // base scene and runs the frame loop.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +28,9 @@ namespace {
 
 // A headless run of a scene that ends by itself still stops if that end never comes.
 constexpr double NaturalEndLimitSeconds = 600.0;
+constexpr const char* DefaultLogName = "quellor.log";
+constexpr int LogFilesKept = 3;
+constexpr std::uintmax_t LogFileBytes = 4u << 20;
 
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -83,6 +87,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The terminal shows info and above (debug lines too with QUELLOR_DEBUG_LOG=1); the log file
+    // holds every line: the one asked for, appended to, or a rotating one in the data folder.
+    if (const char* debug = std::getenv("QUELLOR_DEBUG_LOG"); debug != nullptr && std::string(debug) == "1")
+        Engine::Log::SetStderrLevel(Engine::LogLevel::Debug);
     std::shared_ptr<Engine::FileLogSink> fileLog;
     if (!options.logFile.empty()) {
         fileLog = std::make_shared<Engine::FileLogSink>(options.logFile);
@@ -90,12 +98,14 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "quellor: can't open log file '%s'\n", options.logFile.c_str());
             return 2;
         }
-        // The file is appended to; each run opens with a line that names it.
-        fileLog->Write(Engine::LogLevel::Info, "=== Quellor " + Engine::ApplicationInfo::Version() + " run at " +
-                                                   Engine::DateTime::UtcNow().ToString("u") + ", seed " +
-                                                   std::to_string(options.seed) + " ===");
-        Engine::Log::AddSink(fileLog);
+    } else {
+        fileLog = Engine::FileLogSink::Rotating(Engine::Paths::Combine(dataFolder, DefaultLogName), LogFilesKept, LogFileBytes);
     }
+    // Each run opens with a line that names it.
+    fileLog->Write(Engine::LogLevel::Info, "=== Quellor " + Engine::ApplicationInfo::Version() + " run at " +
+                                               Engine::DateTime::UtcNow().ToString("u") + ", seed " +
+                                               std::to_string(options.seed) + " ===");
+    Engine::Log::AddSink(fileLog);
 
     // When no window can be had the run is headless from its first frame (no host: virtual clock).
     std::unique_ptr<Engine::SdlWindowHost> host;
@@ -149,6 +159,6 @@ int main(int argc, char** argv) {
         if (!host || !host->Screenshot(options.screenshot)) code = 1;
     }
     Engine::Log::Info("Quellor stopped after " + std::to_string(Engine::Time::frameCount()) + " frames");
-    if (fileLog) Engine::Log::RemoveSink(fileLog);
+    Engine::Log::RemoveSink(fileLog);
     return code;
 }

@@ -1,8 +1,10 @@
 #include "engine/cloud/JsonLinesFile.h"
 
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 
+#include "engine/core/FileRotation.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
 
@@ -25,6 +27,9 @@ bool JsonLinesFile::Append(const Json& line) {
     const std::string text = DumpJson(line) + "\n";
     const std::string path = FullPath();
     std::lock_guard lock(WriteMutex());
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size + text.size() > maxBytes) RotateFiles(path, 2);
     std::ofstream out(path, std::ios::binary | std::ios::app);
     if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
     if (out) out.flush();

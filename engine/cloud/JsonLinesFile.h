@@ -1,6 +1,9 @@
 #pragma once
 // Appends one JSON document per line to a file in the persistent data folder. The folder is looked
-// up at every write, so a test that moves the data folder gets its own file. Thread-safe.
+// up at every write, so a test that moves the data folder gets its own file. Thread-safe. The file
+// never grows without bound: past `maxBytes` it moves aside to "name.1" (one earlier generation is
+// kept), so the lines of the last two generations are on disk.
+#include <cstdint>
 #include <string>
 
 #include "engine/json/Json.h"
@@ -9,7 +12,10 @@ namespace Engine {
 
 class JsonLinesFile {
 public:
-    explicit JsonLinesFile(std::string fileName) : fileName(std::move(fileName)) {}
+    static constexpr std::uintmax_t DefaultMaxBytes = 2u << 20;
+
+    explicit JsonLinesFile(std::string fileName, std::uintmax_t maxBytes = DefaultMaxBytes)
+        : fileName(std::move(fileName)), maxBytes(maxBytes) {}
 
     // The file's full path under the current persistent data folder.
     std::string FullPath() const;
@@ -18,6 +24,7 @@ public:
 
 private:
     std::string fileName;
+    std::uintmax_t maxBytes;
     std::string lastFailedPath;
 };
 

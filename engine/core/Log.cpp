@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <vector>
+
+#include "engine/core/FileRotation.h"
 
 namespace Engine {
 
@@ -26,6 +29,7 @@ LogState& State() {
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
+    case LogLevel::Debug: return "Debug";
     case LogLevel::Info: return "Info";
     case LogLevel::Warning: return "Warning";
     case LogLevel::Error: return "Error";
@@ -33,6 +37,7 @@ const char* LogLevelName(LogLevel level) {
     return "Info";
 }
 
+void Log::Debug(std::string_view message) { Write(LogLevel::Debug, message); }
 void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
 void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
 void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
@@ -71,11 +76,36 @@ void Log::SetStderrLevel(LogLevel level) {
 }
 
 struct FileLogSink::Impl {
+    std::string path;
     std::ofstream out;
+    int keepFiles = 0; // 0: no rotation
+    std::uintmax_t maxBytes = 0;
+    std::uintmax_t written = 0;
+
+    void Open() {
+        out.open(path, std::ios::out | std::ios::app | std::ios::binary);
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(path, ec);
+        written = ec ? 0 : size;
+    }
+    void Rotate() {
+        if (out.is_open()) out.close();
+        RotateFiles(path, keepFiles);
+        Open();
+    }
 };
 
 FileLogSink::FileLogSink(const std::string& path) : impl(std::make_unique<Impl>()) {
-    impl->out.open(path, std::ios::out | std::ios::app | std::ios::binary);
+    impl->path = path;
+    impl->Open();
+}
+
+std::shared_ptr<FileLogSink> FileLogSink::Rotating(const std::string& path, int keepFiles, std::uintmax_t maxBytes) {
+    auto sink = std::shared_ptr<FileLogSink>(new FileLogSink(path));
+    sink->impl->keepFiles = keepFiles;
+    sink->impl->maxBytes = maxBytes;
+    sink->impl->Rotate();
+    return sink;
 }
 
 FileLogSink::~FileLogSink() = default;
@@ -84,8 +114,13 @@ bool FileLogSink::IsOpen() const { return impl->out.is_open(); }
 
 void FileLogSink::Write(LogLevel level, std::string_view message) {
     if (!impl->out.is_open()) return;
+    if (impl->keepFiles > 0 && impl->written >= impl->maxBytes) {
+        impl->Rotate();
+        if (!impl->out.is_open()) return;
+    }
     impl->out << '[' << LogLevelName(level) << "] " << message << '\n';
     impl->out.flush();
+    impl->written += message.size() + 4 + std::string_view(LogLevelName(level)).size();
 }
 
 } // namespace Engine

@@ -1,6 +1,8 @@
 #pragma once
-// The engine's log: info, warning and error lines handed to every registered sink.
-// Safe to call from any thread; sinks are called under one lock, in registration order.
+// The engine's log: debug, info, warning and error lines handed to every registered sink.
+// Safe to call from any thread; sinks are called under one lock, in registration order. The
+// terminal (stderr) shows info and above unless asked for more; file sinks get every line.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,7 +10,7 @@
 
 namespace Engine {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 const char* LogLevelName(LogLevel level);
 
@@ -21,6 +23,8 @@ public:
 
 class Log {
 public:
+    // Detail for maintainers (the framework's debugLog lines): in log files, not on the terminal.
+    static void Debug(std::string_view message);
     static void Info(std::string_view message);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
@@ -35,10 +39,13 @@ public:
     static void SetStderrLevel(LogLevel level);
 };
 
-// Appends every line to a file ("[Info] text"), flushing after each line.
+// Appends every line to a file ("[Info] text"), flushing after each line. A rotating sink first
+// moves earlier logs aside (name.1, name.2, ... up to `keepFiles` files in all) and does so again
+// whenever the file grows past `maxBytes`.
 class FileLogSink : public ILogSink {
 public:
     explicit FileLogSink(const std::string& path);
+    static std::shared_ptr<FileLogSink> Rotating(const std::string& path, int keepFiles, std::uintmax_t maxBytes);
     ~FileLogSink() override;
     bool IsOpen() const;
     void Write(LogLevel level, std::string_view message) override;

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/cloud/Analytics.h"
+#include "engine/cloud/JsonLinesFile.h"
 #include "engine/cloud/LocalAnalyticsLogger.h"
 #include "engine/cloud/LocalPublisherAnalytics.h"
 #include "engine/json/Json.h"
@@ -74,6 +76,23 @@ TEST_F(LocalAnalyticsTests, AFileThatCannotBeWrittenIsLoggedOnceAndNothingThrows
     logger.LogEvent("chest_open", {});
     logger.LogEvent("chest_open", {});
     EXPECT_EQ(logs->Count("Cannot append to"), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LocalAnalyticsTests, AJsonLinesFileIsCappedAndKeepsOneEarlierGeneration) {
+    Engine::JsonLinesFile file("capped.jsonl", 200);
+    for (int i = 0; i < 50; ++i) ASSERT_TRUE(file.Append(Json{{"event", "fight_end"}, {"index", i}}));
+    const auto current = ReadLines(file.FullPath());
+    const auto earlier = ReadLines(file.FullPath() + ".1");
+    ASSERT_FALSE(current.empty());
+    ASSERT_FALSE(earlier.empty());
+    EXPECT_LE(std::filesystem::file_size(file.FullPath()), 200u);
+    EXPECT_EQ(current.back()["index"], 49) << "the newest line is always in the current file";
+    EXPECT_EQ(earlier.back()["index"].get<int>() + 1, current.front()["index"].get<int>()) << "no line lost between the two";
+    EXPECT_FALSE(std::filesystem::exists(file.FullPath() + ".2"));
 }
 
 } // namespace
