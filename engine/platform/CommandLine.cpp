@@ -97,15 +97,21 @@ std::string CommandLine::Usage() {
 std::string CommandLine::Help(const std::vector<std::string>& scenes, const std::string& defaultDataDir) {
     std::string names;
     for (const auto& s : scenes) names += (names.empty() ? "" : ", ") + s;
-    return Usage() + "\n\n"
+    return Usage() +
+           "\n\n"
            "Options:\n"
            "  --help, -h           print this help and exit\n"
            "  --headless           run without a window (also when there is no display); a headless run\n"
            "                       ends by itself\n"
-           "  --scene NAME         start in this scene instead of the usual first one (any case): " + names + "\n"
+           "  --scene NAME         start in this scene instead of the usual first one (any case): " +
+           names +
+           "\n"
            "  --seed N             seed of the gameplay and cosmetic random streams (default " +
-           std::to_string(DefaultSeed) + ")\n"
-           "  --data-dir DIR       folder of saves, preferences and logs (default " + defaultDataDir + ")\n"
+           std::to_string(DefaultSeed) +
+           ")\n"
+           "  --data-dir DIR       folder of saves, preferences and logs (default " +
+           defaultDataDir +
+           ")\n"
            "  --quit-after SECONDS stop after this much game time (default: never in a window; headless, " +
            std::to_string(static_cast<int>(DefaultHeadlessSeconds)) +
            " seconds,\n"
