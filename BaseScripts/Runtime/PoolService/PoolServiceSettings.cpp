@@ -1,17 +1,16 @@
 #include "BaseScripts/Runtime/PoolService/PoolServiceSettings.h"
 
 #include "BaseScripts/Runtime/PoolService/IPoolService.h"
-#include "BaseScripts/Runtime/TovaneServices.h"
 #include "BaseScripts/Runtime/Utilities/SettingsReader.h"
 
 namespace Tovane::BaseServices::PoolServices {
 
-void PoolServiceSettings::InitializeDefinedPools() const {
-    for (const auto& data : poolInitializeData) InitializePoolItem(data);
+void PoolServiceSettings::InitializeDefinedPools(IPoolService& pools) const {
+    for (const auto& data : poolInitializeData) InitializePoolItem(pools, data);
 }
 
-void PoolServiceSettings::InitializePoolItem(const PoolInitializeData& data) const {
-    if (IPoolService* pools = TovaneServices::PoolService()) pools->InitializePool(data.poolItem, data.preload, data.capacity);
+void PoolServiceSettings::InitializePoolItem(IPoolService& pools, const PoolInitializeData& data) const {
+    pools.InitializePool(data.poolItem, data.preload, data.capacity);
 }
 
 bool LoadPoolServiceSettings(const Engine::Json& json, const std::string& file, PoolServiceSettings& out,

@@ -5,11 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include "BaseScripts/Runtime/AudioService/IAudioService.h"
+#include "BaseScripts/Runtime/CameraService/ICameraService.h"
 #include "BaseScripts/Runtime/CurrencyService/CurrenciesEntity.h"
+#include "BaseScripts/Runtime/CurrencyService/ICurrencyService.h"
+#include "BaseScripts/Runtime/InputService/IInputService.h"
+#include "BaseScripts/Runtime/LevelService/ILevelService.h"
 #include "BaseScripts/Runtime/LevelService/LevelServiceEntity.h"
+#include "BaseScripts/Runtime/PoolService/IPoolService.h"
 #include "BaseScripts/Runtime/SaveService/EncryptedSaveHandler.h"
+#include "BaseScripts/Runtime/SaveService/ISaveService.h"
 #include "BaseScripts/Runtime/SaveService/SaveFileKey.h"
+#include "BaseScripts/Runtime/SceneService/ISceneService.h"
 #include "BaseScripts/Runtime/TovaneServices.h"
+#include "BaseScripts/Runtime/UIAnimationService/IUIAnimationService.h"
+#include "BaseScripts/Runtime/WindowService/IWindowService.h"
 #include "engine/core/World.h"
 #include "engine/platform/Files.h"
 #include "tests/BaseScripts/Support/BaseServicesFixture.h"
