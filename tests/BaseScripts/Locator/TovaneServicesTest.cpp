@@ -150,4 +150,14 @@ TEST_F(TovaneServicesTest, DebugLogSwitchesTheSaveServicesProgressLinesButNotIts
     }
 }
 
+TEST_F(TovaneServicesTest, DebugLogGovernsTheAudioListenerWarningFromTheFirstStart) {
+    // The audio service looks for a listener as it is built, before any other service exists.
+    for (bool debugLog : {false, true}) {
+        RestartApplication();
+        logs->Clear();
+        StartServices(Settings(debugLog));
+        EXPECT_EQ(logs->Contains("Scene is missing an AudioListener!"), debugLog) << "debugLog " << debugLog;
+    }
+}
+
 } // namespace
