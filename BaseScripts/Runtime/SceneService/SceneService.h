@@ -26,7 +26,7 @@ class SceneService : public BaseService, public ISceneService {
 public:
     // Subscribes the first-scene routine to `servicesReady`, the locator's ready callback, when
     // given. `owner` is the locator: its routines are bound to it, and its scene is the base scene.
-    // The level service picks the first level; both must outlive the service.
+    // The level service, which must outlive this one, starts the first level when asked to.
     SceneService(SceneServiceSettings* settings, LevelServices::ILevelService* levels, Engine::Component* owner,
                  Engine::Event<>* servicesReady);
 
