@@ -45,7 +45,7 @@ void BM_SaveAndReadBack50KBEntity(benchmark::State& state) {
     Engine::Log::SetStderrEnabled(false);
     Engine::Application app;
     BenchDataFolder folder;
-    SaveServices::SaveService saves(std::make_unique<SaveServices::EncryptedSaveHandler>(SaveServices::SaveFileKey));
+    SaveServices::SaveService saves(std::make_unique<SaveServices::EncryptedSaveHandler>(SaveServices::SaveFileKey), true);
     saves.CreateTypeData<RunEntity>("bench_entity");
     auto entity = saves.GetTypeData<RunEntity>();
     // Mixed text, with characters of every UTF-8 length, about 50 KB once serialized.
@@ -67,7 +67,7 @@ void BM_PoolSpawnDespawnCycle(benchmark::State& state) {
         return Engine::GameObject::Create("BenchClone", parent);
     });
     PoolServices::PoolServiceSettings settings;
-    PoolServices::PoolService pools(&settings);
+    PoolServices::PoolService pools(&settings, nullptr, true);
     auto& parent = Engine::GameObject::Create("Parent");
     pools.Despawn(pools.Spawn(prefab));
     for (auto _ : state) {

@@ -2,17 +2,20 @@
 
 #include <typeinfo>
 
-#include "BaseScripts/Runtime/AudioService/AudioLocator.h"
 #include "BaseScripts/Runtime/AudioService/AudioService.h"
 #include "BaseScripts/Runtime/CameraService/CameraService.h"
 #include "BaseScripts/Runtime/CurrencyService/CurrencyService.h"
 #include "BaseScripts/Runtime/InputService/InputService.h"
+#include "BaseScripts/Runtime/Interfaces/IFixedTickable.h"
+#include "BaseScripts/Runtime/Interfaces/ITickable.h"
 #include "BaseScripts/Runtime/LevelService/LevelService.h"
 #include "BaseScripts/Runtime/PoolService/PoolService.h"
 #include "BaseScripts/Runtime/SaveService/EncryptedSaveHandler.h"
 #include "BaseScripts/Runtime/SaveService/SaveFileKey.h"
 #include "BaseScripts/Runtime/SaveService/SaveService.h"
 #include "BaseScripts/Runtime/SceneService/SceneService.h"
+#include "BaseScripts/Runtime/SceneService/SceneTransitionController.h"
+#include "BaseScripts/Runtime/TovaneSettings.h"
 #include "BaseScripts/Runtime/UIAnimationService/UIAnimationService.h"
 #include "BaseScripts/Runtime/WindowService/WindowService.h"
 #include "engine/core/Log.h"
@@ -84,32 +87,34 @@ T* TovaneServices::BindServiceInterfaces(BaseService* baseService) {
 void TovaneServices::Start() {
     // A locator left without settings by its scene reads the game's asset (or its defaults).
     if (!settings) settings = LoadTovaneSettings();
-    // Each field is set as soon as its service exists: later constructors reach the earlier
-    // services through the static properties (level and currency register their save entities).
-    auto audio = std::make_unique<Audio::AudioService>(&settings->audioServiceSettings);
+    // Each service is handed the services it uses as it is built; constructors use them at once
+    // (level and currency register their save entities), so those come first.
+    const bool debugLog = settings->debugLog;
+    auto audio = std::make_unique<Audio::AudioService>(&settings->audioServiceSettings, debugLog);
     BindServiceInterfaces<Audio::AudioService>(audio.get());
     audioService = std::move(audio);
-    // The audio code, built apart from the locator, reaches it through these from now on.
-    Audio::AudioLocator::SetHooks([] { return TovaneServices::AudioService(); }, [] { return TovaneServices::DebugLog(); });
 
     auto save = std::make_unique<SaveServices::SaveService>(
-        std::make_unique<SaveServices::EncryptedSaveHandler>(SaveServices::SaveFileKey));
+        std::make_unique<SaveServices::EncryptedSaveHandler>(SaveServices::SaveFileKey), debugLog);
     BindServiceInterfaces<SaveServices::SaveService>(save.get());
     saveService = std::move(save);
 
-    auto camera = std::make_unique<CameraServices::CameraService>(&settings->cameraServiceSettings);
+    auto camera = std::make_unique<CameraServices::CameraService>(&settings->cameraServiceSettings, this);
     BindServiceInterfaces<CameraServices::CameraService>(camera.get());
     cameraService = std::move(camera);
 
-    auto level = std::make_unique<LevelServices::LevelService>(&settings->levelServiceSettings);
+    auto level = std::make_unique<LevelServices::LevelService>(&settings->levelServiceSettings, saveService.get(), debugLog);
     BindServiceInterfaces<LevelServices::LevelService>(level.get());
     levelService = std::move(level);
 
-    auto scene = std::make_unique<SceneServices::SceneService>(&settings->sceneServiceSettings);
+    auto scene = std::make_unique<SceneServices::SceneService>(&settings->sceneServiceSettings, levelService.get(), this,
+                                                               &onServicesReady);
     BindServiceInterfaces<SceneServices::SceneService>(scene.get());
     sceneService = std::move(scene);
+    // The faders follow the scene service's transitions from its first load on.
+    for (auto* fader : Engine::FindObjectsOfType<SceneServices::SceneTransitionController>()) fader->Initialize(*sceneService);
 
-    auto currency = std::make_unique<CurrencyServices::CurrencyService>(&settings->currencyServiceSettings);
+    auto currency = std::make_unique<CurrencyServices::CurrencyService>(&settings->currencyServiceSettings, saveService.get());
     BindServiceInterfaces<CurrencyServices::CurrencyService>(currency.get());
     currencyService = std::move(currency);
 
@@ -117,9 +122,11 @@ void TovaneServices::Start() {
     BindServiceInterfaces<UIAnimator::UIAnimationService>(uiAnimation.get());
     uiAnimationService = std::move(uiAnimation);
 
-    auto pool = std::make_unique<PoolServices::PoolService>(&settings->poolServiceSettings);
+    auto pool = std::make_unique<PoolServices::PoolService>(&settings->poolServiceSettings, &onServicesReady, debugLog);
     BindServiceInterfaces<PoolServices::PoolService>(pool.get());
     poolService = std::move(pool);
+    // Built before the pool service, the UI animation service takes its particles from it.
+    uiAnimationService->SetPoolService(poolService.get());
 
     auto input = std::make_unique<InputServices::InputService>();
     BindServiceInterfaces<InputServices::InputService>(input.get());

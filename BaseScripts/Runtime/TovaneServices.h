@@ -1,30 +1,23 @@
 #pragma once
 // The service locator: the base scene's component that builds the ten services in a fixed order
-// when it starts, raises OnServicesReady once, ticks the services that ask for it, and hands the
-// services out through static properties. Those give null until a locator has built them. The
-// services' interfaces come with this header, so callers need no other include.
+// when it starts, handing each the services it uses, raises OnServicesReady once, ticks the
+// services that ask for it, and hands the services out through static properties. Those give
+// null until a locator has built them. Callers include the interface headers they use.
 #include <memory>
 #include <vector>
 
-#include "BaseScripts/Runtime/AudioService/IAudioService.h"
-#include "BaseScripts/Runtime/CameraService/ICameraService.h"
-#include "BaseScripts/Runtime/CurrencyService/ICurrencyService.h"
-#include "BaseScripts/Runtime/InputService/IInputService.h"
-#include "BaseScripts/Runtime/Interfaces/IFixedTickable.h"
-#include "BaseScripts/Runtime/Interfaces/ITickable.h"
-#include "BaseScripts/Runtime/LevelService/ILevelService.h"
-#include "BaseScripts/Runtime/PoolService/IPoolService.h"
-#include "BaseScripts/Runtime/SaveService/ISaveService.h"
-#include "BaseScripts/Runtime/SceneService/ISceneService.h"
-#include "BaseScripts/Runtime/TovaneSettings.h"
-#include "BaseScripts/Runtime/UIAnimationService/IUIAnimationService.h"
-#include "BaseScripts/Runtime/WindowService/IWindowService.h"
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
 
 namespace Tovane::BaseServices {
 
 class BaseService;
+struct TovaneSettings;
+
+namespace Interfaces {
+class ITickable;
+class IFixedTickable;
+} // namespace Interfaces
 
 namespace Audio {
 class AudioService;

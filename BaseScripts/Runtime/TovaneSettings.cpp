@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "BaseScripts/Runtime/Utilities/SettingsReader.h"
+#include "BaseScripts/Runtime/Utilities/ReadSettings.h"
 #include "engine/core/Log.h"
 
 namespace Tovane::BaseServices {
@@ -11,40 +11,35 @@ namespace {
 
 using Loader = std::function<bool(const Engine::Json&, const std::string&, std::string&)>;
 
-// One service's asset, all or nothing: `load` fills a fresh record that is kept only on success.
-void LoadServiceAsset(const std::string& path, const std::string& service, const Loader& load) {
+// One asset, all or nothing: `load` fills a fresh record that is kept only on success; else the
+// error line says that `fallsBack` (those its settings were for) uses the defaults.
+bool LoadAsset(const std::string& path, const std::string& fallsBack, const Loader& load) {
     std::string error;
     try {
         const Engine::Json json = Utilities::SettingsReader::ReadAssetFile(path);
-        if (load(json, path, error)) return;
+        if (load(json, path, error)) return true;
     } catch (const Utilities::SettingsError& e) {
         error = e.what();
     }
-    Engine::Log::Error("Settings asset refused: " + error + "; the " + service + " uses its default settings");
+    Engine::Log::Error("Settings asset refused: " + error + "; " + fallsBack + " uses its default settings");
+    return false;
 }
 
 template <class T, class F>
 Loader Into(T& target, F loadFunction) {
     return [&target, loadFunction](const Engine::Json& json, const std::string& file, std::string& error) {
-        T loaded;
-        if (!loadFunction(json, file, loaded, error)) return false;
-        target = std::move(loaded);
-        return true;
+        return loadFunction(json, file, target, error);
     };
 }
 
-} // namespace
+// The locator's own asset: where each service's asset is, and the debugLog switch.
+struct Paths {
+    std::string camera, audio, scene, window, level, currency, pool, uiAnimation;
+    bool debugLog = true;
+};
 
-std::shared_ptr<TovaneSettings> LoadTovaneSettings(const std::string& relativePath,
-                                                   const LevelServices::LevelConfigResolver& resolveLevel) {
-    auto settings = std::make_shared<TovaneSettings>();
-    struct Paths {
-        std::string camera, audio, scene, window, level, currency, pool, uiAnimation;
-    } paths;
-    try {
-        const Engine::Json json = Utilities::SettingsReader::ReadAssetFile(relativePath);
-        Utilities::SettingsReader reader(json, relativePath);
-        bool debugLog = true;
+bool LoadPaths(const Engine::Json& json, const std::string& file, Paths& out, std::string& error) {
+    return Utilities::ReadSettings(json, file, out, error, [](Utilities::SettingsReader& reader, Paths& paths) {
         reader.Read("cameraServiceSettings", paths.camera);
         reader.Read("audioServiceSettings", paths.audio);
         reader.Read("sceneServiceSettings", paths.scene);
@@ -53,32 +48,37 @@ std::shared_ptr<TovaneSettings> LoadTovaneSettings(const std::string& relativePa
         reader.Read("currencyServiceSettings", paths.currency);
         reader.Read("poolServiceSettings", paths.pool);
         reader.Read("uiAnimationServiceSettings", paths.uiAnimation);
-        reader.Read("debugLog", debugLog);
-        reader.Finish();
-        settings->debugLog = debugLog;
-    } catch (const Utilities::SettingsError& e) {
-        Engine::Log::Error(std::string("Settings asset refused: ") + e.what() + "; every service uses its default settings");
-        return settings;
-    }
+        reader.Read("debugLog", paths.debugLog);
+    });
+}
+
+} // namespace
+
+std::shared_ptr<TovaneSettings> LoadTovaneSettings(const std::string& relativePath,
+                                                   const LevelServices::LevelConfigResolver& resolveLevel) {
+    auto settings = std::make_shared<TovaneSettings>();
+    Paths paths;
+    if (!LoadAsset(relativePath, "every service", Into(paths, LoadPaths))) return settings;
+    settings->debugLog = paths.debugLog;
 
     auto loadLevels = [&resolveLevel](const Engine::Json& json, const std::string& file,
                                       LevelServices::LevelServiceSettings& out, std::string& error) {
         return LevelServices::LoadLevelServiceSettings(json, file, out, error, resolveLevel);
     };
     const std::pair<const std::string*, std::pair<std::string, Loader>> assets[] = {
-        {&paths.camera, {"camera service", Into(settings->cameraServiceSettings, CameraServices::LoadCameraServiceSettings)}},
-        {&paths.audio, {"audio service", Into(settings->audioServiceSettings, Audio::LoadAudioServiceSettings)}},
-        {&paths.scene, {"scene service", Into(settings->sceneServiceSettings, SceneServices::LoadSceneServiceSettings)}},
-        {&paths.window, {"window service", Into(settings->windowServiceSettings, Windows::LoadWindowServiceSettings)}},
-        {&paths.level, {"level service", Into(settings->levelServiceSettings, loadLevels)}},
+        {&paths.camera, {"the camera service", Into(settings->cameraServiceSettings, CameraServices::LoadCameraServiceSettings)}},
+        {&paths.audio, {"the audio service", Into(settings->audioServiceSettings, Audio::LoadAudioServiceSettings)}},
+        {&paths.scene, {"the scene service", Into(settings->sceneServiceSettings, SceneServices::LoadSceneServiceSettings)}},
+        {&paths.window, {"the window service", Into(settings->windowServiceSettings, Windows::LoadWindowServiceSettings)}},
+        {&paths.level, {"the level service", Into(settings->levelServiceSettings, loadLevels)}},
         {&paths.currency,
-         {"currency service", Into(settings->currencyServiceSettings, CurrencyServices::LoadCurrencyServiceSettings)}},
-        {&paths.pool, {"pool service", Into(settings->poolServiceSettings, PoolServices::LoadPoolServiceSettings)}},
+         {"the currency service", Into(settings->currencyServiceSettings, CurrencyServices::LoadCurrencyServiceSettings)}},
+        {&paths.pool, {"the pool service", Into(settings->poolServiceSettings, PoolServices::LoadPoolServiceSettings)}},
         {&paths.uiAnimation,
-         {"UI animation service", Into(settings->uiAnimationServiceSettings, UIAnimator::LoadUIAnimationServiceSettings)}},
+         {"the UI animation service", Into(settings->uiAnimationServiceSettings, UIAnimator::LoadUIAnimationServiceSettings)}},
     };
     for (const auto& [path, asset] : assets)
-        if (!path->empty()) LoadServiceAsset(*path, asset.first, asset.second);
+        if (!path->empty()) LoadAsset(*path, asset.first, asset.second);
     return settings;
 }
 

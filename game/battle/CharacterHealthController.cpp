@@ -1,5 +1,6 @@
 #include "game/battle/CharacterHealthController.h"
 
+#include "BaseScripts/Runtime/PoolService/IPoolService.h"
 #include "BaseScripts/Runtime/TovaneServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BaseScripts/Runtime/PoolService/IPoolService.h"
 #include "BaseScripts/Runtime/TovaneServices.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"

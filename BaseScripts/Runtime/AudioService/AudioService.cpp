@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "BaseScripts/Runtime/AudioService/AudioLocator.h"
 #include "BaseScripts/Runtime/AudioService/Utils.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -22,19 +21,24 @@ float Clamp01(float v) {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
+AudioService* running = nullptr;
+
 } // namespace
 
-AudioService::AudioService(AudioServiceSettings* s) : settings(s != nullptr ? s : &fallbackSettings) {
+AudioService::AudioService(AudioServiceSettings* s, bool debugLogOn)
+    : settings(s != nullptr ? s : &fallbackSettings), debugLog(debugLogOn) {
     if (s == nullptr) Engine::Log::Error("AudioService was built without its settings; using the default settings");
     Init();
-    AudioLocator::Built(this);
+    running = this;
 }
 
 AudioService::~AudioService() {
     Dispose();
-    AudioLocator::Gone(this);
+    if (running == this) running = nullptr;
     if (AudioServiceInternal* m = Manager()) m->DetachService();
 }
+
+AudioService* AudioService::Instance() { return running; }
 
 void AudioService::Init() {
     library = settings->defaultLibrary;
@@ -76,7 +80,7 @@ void AudioService::FindNewListener() {
     if (Engine::Camera* camera = Engine::Camera::main()) found = camera->gameObject().GetComponent<Engine::AudioListener>();
     if (found == nullptr) found = Engine::FindObjectOfType<Engine::AudioListener>();
     listener = found;
-    if (!AudioLocator::DebugLog()) return;
+    if (!debugLog) return;
     if (found != nullptr) Engine::Log::Info("AudioService located an AudioListener successfully!");
     else Engine::Log::Warning("Scene is missing an AudioListener!");
 }

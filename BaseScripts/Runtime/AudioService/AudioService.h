@@ -2,7 +2,8 @@
 // The audio service: plays the game's sounds and music and keeps its volume channels. It finds
 // assets by library, name or index, raises the volume callbacks, looks for the scene's audio
 // listener and hooks every scene load; the channel manager on its "AudioService" object does
-// the playing.
+// the playing. The service built last that still exists is the running one, which the audio
+// components and assets play through.
 #include <string>
 #include <vector>
 
@@ -19,8 +20,12 @@ namespace Tovane::BaseServices::Audio {
 
 class AudioService : public BaseService, public IAudioService {
 public:
-    explicit AudioService(AudioServiceSettings* settings);
+    // `debugLog` is the locator's switch of the listener search's lines.
+    AudioService(AudioServiceSettings* settings, bool debugLog);
     ~AudioService() override;
+
+    // The running audio service; null while none exists.
+    static AudioService* Instance();
 
     SoundChannelHelper* PlaySound(const AudioEnumValue& sound, Transform* target, SoundChannelHelper* channel) override;
     SoundChannelHelper* PlaySound(const AudioEnumValue& sound, Vector3 position, SoundChannelHelper* channel) override;
@@ -97,6 +102,7 @@ public:
     AudioServiceInternal* InternalInstance() const override { return internalInstance.Get(); }
     MusicChannelHelper* MainMusicHelper() const override;
     AudioServiceSettings* Settings() const override { return settings; }
+    bool DebugLog() const { return debugLog; }
     // The asset on the main music channel, and its index in the default library's music (-1 when absent).
     MusicFileObject* MainMusic() const;
     int MainMusicEnumAsInt() const;
@@ -128,6 +134,7 @@ private:
 
     AudioServiceSettings fallbackSettings;
     AudioServiceSettings* settings;
+    bool debugLog;
     std::shared_ptr<AudioLibrary> library;
     Engine::Handle<Engine::AudioListener> listener;
     bool initialized = false;

@@ -1,6 +1,7 @@
 #include "BaseScripts/Runtime/AudioService/SoundChannelHelper.h"
 
 #include "BaseScripts/Runtime/AudioService/AudioServiceInternal.h"
+#include "BaseScripts/Runtime/AudioService/AudioServiceSettings.h"
 #include "engine/core/Log.h"
 
 namespace Tovane::BaseServices::Audio {
@@ -16,7 +17,7 @@ void SoundChannelHelper::Update() {
     if (source != nullptr && audioFile != nullptr) {
         if (source->loop() && source->time() < prevPlaybackTime) {
             AssignNewAudioClip();
-            source->SetPitch(SoundFileObject::GetRandomPitch(*audioFile));
+            source->SetPitch(SoundFileObject::GetRandomPitch(*audioFile, Settings().timeScaledSounds));
             NotePitchTimeScale();
             source->Play();
         }
@@ -32,7 +33,7 @@ Engine::AudioSource* SoundChannelHelper::Play(SoundFileObject* asset) {
         return source;
     }
     if (source != nullptr) {
-        source->SetPitch(SoundFileObject::GetRandomPitch(*asset));
+        source->SetPitch(SoundFileObject::GetRandomPitch(*asset, Settings().timeScaledSounds));
         switch (asset->loopMode) {
         case LoopMode::NoLooping: source->SetLoop(false); break;
         case LoopMode::Looping:

@@ -2,25 +2,32 @@
 
 #include <algorithm>
 
-#include "BaseScripts/Runtime/AudioService/AudioLocator.h"
+#include "BaseScripts/Runtime/AudioService/AudioService.h"
 #include "BaseScripts/Runtime/AudioService/AudioServiceInternal.h"
-#include "BaseScripts/Runtime/AudioService/IAudioService.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
 namespace Tovane::BaseServices::Audio {
 
+namespace {
+// The running service's channel manager, or null.
+AudioServiceInternal* RunningManager() {
+    AudioService* service = AudioService::Instance();
+    return service != nullptr ? service->InternalInstance() : nullptr;
+}
+} // namespace
+
 void SoundFileObject::Play(Engine::Transform* target, SoundChannelHelper* channel) {
-    if (AudioServiceInternal* manager = AudioLocator::Manager()) manager->PlaySoundInternal(this, target, channel);
+    if (AudioServiceInternal* manager = RunningManager()) manager->PlaySoundInternal(this, target, channel);
 }
 
 void SoundFileObject::Play(Engine::Vector3 position, SoundChannelHelper* channel) {
-    if (AudioServiceInternal* manager = AudioLocator::Manager()) manager->PlaySoundInternal(this, position, channel);
+    if (AudioServiceInternal* manager = RunningManager()) manager->PlaySoundInternal(this, position, channel);
 }
 
-float SoundFileObject::GetRandomPitch(const SoundFileObject& asset) {
+float SoundFileObject::GetRandomPitch(const SoundFileObject& asset, bool timeScaledSounds) {
     float p = asset.startingPitch;
-    if (!asset.ignoreTimeScale && AudioLocator::TimeScaledSounds()) {
+    if (!asset.ignoreTimeScale && timeScaledSounds) {
         float scale = Engine::Time::timeScale();
         if (scale == 0.0f) return 0.0f;
         p *= scale;

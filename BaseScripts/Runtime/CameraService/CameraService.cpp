@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "BaseScripts/Runtime/TovaneServices.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
@@ -11,12 +10,6 @@
 namespace Tovane::BaseServices::CameraServices {
 
 namespace {
-
-// Binds a routine to the locator, so that it is torn down with the services.
-void Run(Engine::Task<void> routine) {
-    if (TovaneServices* locator = TovaneServices::Instance()) routine.Forget(*locator);
-    else routine.Forget();
-}
 
 // Leaves the noise stage quiet however the shake ends.
 struct NoiseReset {
@@ -32,7 +25,13 @@ struct NoiseReset {
 
 } // namespace
 
-CameraService::CameraService(CameraServiceSettings* settings) : _settings(settings) {}
+CameraService::CameraService(CameraServiceSettings* settings, Engine::Component* owner)
+    : _settings(settings), routineOwner(owner) {}
+
+void CameraService::Run(Engine::Task<void> routine) const {
+    if (const Engine::Component* owner = routineOwner.Get()) routine.Forget(*owner);
+    else routine.Forget();
+}
 
 CameraService::~CameraService() {
     if (shakeCancellationTokenSource) shakeCancellationTokenSource->Cancel();

@@ -10,6 +10,7 @@
 #include "BaseScripts/Runtime/Interfaces/ITickable.h"
 #include "BaseScripts/Runtime/Utilities/LifeToken.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/core/Component.h"
 #include "engine/events/Subscription.h"
 #include "engine/tasks/Cancellation.h"
 
@@ -17,7 +18,9 @@ namespace Tovane::BaseServices::CameraServices {
 
 class CameraService : public BaseService, public ICameraService, public Interfaces::ITickable {
 public:
-    explicit CameraService(CameraServiceSettings* settings);
+    // Its routines are bound to `owner` (the locator), so that they are torn down with the
+    // services; without an owner they run on by themselves.
+    CameraService(CameraServiceSettings* settings, Engine::Component* owner);
     ~CameraService() override;
 
     CameraServiceSettings* Settings() const override { return _settings; }
@@ -41,9 +44,11 @@ public:
                                               Engine::CancellationToken token);
 
 private:
+    void Run(Engine::Task<void> routine) const;
     Engine::Task<void> ShakeRoutine(float duration, float intensity, float freaquency, bool fadeOut);
 
     CameraServiceSettings* _settings;
+    Engine::Handle<Engine::Component> routineOwner;
     Engine::Handle<Engine::Camera> mainCamera;
     Engine::Handle<Engine::CameraBrain> brain;
     Engine::Handle<Engine::VirtualCamera> activeVirtualCamera;

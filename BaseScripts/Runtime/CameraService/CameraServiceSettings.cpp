@@ -1,6 +1,6 @@
 #include "BaseScripts/Runtime/CameraService/CameraServiceSettings.h"
 
-#include "BaseScripts/Runtime/Utilities/SettingsReader.h"
+#include "BaseScripts/Runtime/Utilities/ReadSettings.h"
 
 namespace Tovane::BaseServices::CameraServices {
 
@@ -12,9 +12,7 @@ const CameraConfig* CameraServiceSettings::GetConfigByName(std::string_view name
 
 bool LoadCameraServiceSettings(const Engine::Json& json, const std::string& file, CameraServiceSettings& out,
                                std::string& error) {
-    try {
-        CameraServiceSettings settings;
-        Utilities::SettingsReader reader(json, file);
+    return Utilities::ReadSettings(json, file, out, error, [&](Utilities::SettingsReader& reader, CameraServiceSettings& settings) {
         reader.ReadObjects("noiseProfiles", [&](Utilities::SettingsReader& entry, std::size_t) {
             NamedNoiseProfile named{{}, std::make_shared<Engine::NoiseSettings>()};
             entry.Read("name", named.name);
@@ -42,13 +40,7 @@ bool LoadCameraServiceSettings(const Engine::Json& json, const std::string& file
             settings.cameraConfigs.push_back(std::move(config));
         });
         settings.defaultShakeNoise = readNoise(reader, "defaultShakeNoise");
-        reader.Finish();
-        out = std::move(settings);
-        return true;
-    } catch (const Utilities::SettingsError& e) {
-        error = e.what();
-        return false;
-    }
+    });
 }
 
 } // namespace Tovane::BaseServices::CameraServices

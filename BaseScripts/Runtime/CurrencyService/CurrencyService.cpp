@@ -6,13 +6,10 @@
 #include <limits>
 
 #include "BaseScripts/Runtime/SaveService/ISaveService.h"
-#include "BaseScripts/Runtime/TovaneServices.h"
 
 namespace Tovane::BaseServices::CurrencyServices {
 
 namespace {
-
-SaveServices::ISaveService& Saves() { return *TovaneServices::SaveService(); }
 
 std::int32_t Saturate(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
@@ -33,14 +30,15 @@ std::int32_t Changed(std::int32_t balance, std::int64_t change) {
 
 } // namespace
 
-CurrencyService::CurrencyService(CurrencyServiceSettings* s) : settings(s) {
-    Saves().CreateTypeData<CurrenciesEntity>("currencies");
+CurrencyService::CurrencyService(CurrencyServiceSettings* s, SaveServices::ISaveService* saveService)
+    : settings(s), saves(saveService) {
+    saves->CreateTypeData<CurrenciesEntity>("currencies");
 }
 
-std::shared_ptr<CurrenciesEntity> CurrencyService::Entity() const { return Saves().GetTypeData<CurrenciesEntity>(); }
+std::shared_ptr<CurrenciesEntity> CurrencyService::Entity() const { return saves->GetTypeData<CurrenciesEntity>(); }
 
 void CurrencyService::RequestWrite(const std::shared_ptr<CurrenciesEntity>& entity) const {
-    Saves().SetTypeDataAsync(entity).Forget();
+    saves->SetTypeDataAsync(entity).Forget();
 }
 
 bool CurrencyService::CanPurchase(const std::string& currencyId, int amount) {

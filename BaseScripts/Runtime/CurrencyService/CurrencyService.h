@@ -9,12 +9,16 @@
 #include "BaseScripts/Runtime/CurrencyService/CurrenciesEntity.h"
 #include "BaseScripts/Runtime/CurrencyService/ICurrencyService.h"
 
+namespace Tovane::BaseServices::SaveServices {
+class ISaveService;
+}
+
 namespace Tovane::BaseServices::CurrencyServices {
 
 class CurrencyService : public BaseService, public ICurrencyService {
 public:
-    // Registers and loads "currencies" through the locator's save service.
-    explicit CurrencyService(CurrencyServiceSettings* settings);
+    // Registers and loads "currencies" through `saves`, which must outlive the service.
+    CurrencyService(CurrencyServiceSettings* settings, SaveServices::ISaveService* saves);
 
     CurrencyServiceSettings* Settings() const override { return settings; }
     Engine::Event<const std::string&, int>& OnCurrencyChanged() override { return onCurrencyChanged; }
@@ -46,6 +50,7 @@ private:
     void RaiseChanged(const std::string& currencyId, const std::shared_ptr<CurrenciesEntity>& entity);
 
     CurrencyServiceSettings* settings;
+    SaveServices::ISaveService* saves;
     Engine::Event<const std::string&, int> onCurrencyChanged;
     Engine::Event<const std::string&, int> onCurrencyChangedUI;
 };

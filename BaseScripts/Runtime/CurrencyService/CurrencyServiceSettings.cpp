@@ -1,6 +1,6 @@
 #include "BaseScripts/Runtime/CurrencyService/CurrencyServiceSettings.h"
 
-#include "BaseScripts/Runtime/Utilities/SettingsReader.h"
+#include "BaseScripts/Runtime/Utilities/ReadSettings.h"
 
 namespace Tovane::BaseServices::CurrencyServices {
 
@@ -12,9 +12,7 @@ std::shared_ptr<CurrencyConfig> CurrencyServiceSettings::GetCurrencyConfig(const
 
 bool LoadCurrencyServiceSettings(const Engine::Json& json, const std::string& file, CurrencyServiceSettings& out,
                                  std::string& error) {
-    try {
-        CurrencyServiceSettings settings;
-        Utilities::SettingsReader reader(json, file);
+    return Utilities::ReadSettings(json, file, out, error, [&](Utilities::SettingsReader& reader, CurrencyServiceSettings& settings) {
         reader.ReadObjects("currencyConfigs", [&](Utilities::SettingsReader& entry, std::size_t) {
             auto config = std::make_shared<CurrencyConfig>();
             entry.Read("currencyId", config->currencyId);
@@ -36,13 +34,7 @@ bool LoadCurrencyServiceSettings(const Engine::Json& json, const std::string& fi
         named("hardCurrency", settings.hardCurrency);
         named("softCurrency", settings.softCurrency);
         named("energyCurrency", settings.energyCurrency);
-        reader.Finish();
-        out = std::move(settings);
-        return true;
-    } catch (const Utilities::SettingsError& e) {
-        error = e.what();
-        return false;
-    }
+    });
 }
 
 } // namespace Tovane::BaseServices::CurrencyServices

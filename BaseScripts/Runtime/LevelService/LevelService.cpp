@@ -1,22 +1,18 @@
 #include "BaseScripts/Runtime/LevelService/LevelService.h"
 
 #include "BaseScripts/Runtime/SaveService/ISaveService.h"
-#include "BaseScripts/Runtime/TovaneServices.h"
 #include "engine/core/Log.h"
 
 namespace Tovane::BaseServices::LevelServices {
 
-namespace {
-SaveServices::ISaveService& Saves() { return *TovaneServices::SaveService(); }
-} // namespace
-
-LevelService::LevelService(LevelServiceSettings* s) : settings(s) {
-    Saves().CreateTypeData<LevelServiceEntity>("levelServiceData");
-    Saves().CreateTypeData<PlayHistoryEntity>("playHistoryData");
+LevelService::LevelService(LevelServiceSettings* s, SaveServices::ISaveService* saveService, bool debugLogOn)
+    : settings(s), saves(saveService), debugLog(debugLogOn) {
+    saves->CreateTypeData<LevelServiceEntity>("levelServiceData");
+    saves->CreateTypeData<PlayHistoryEntity>("playHistoryData");
 }
 
 std::shared_ptr<LevelServiceEntity> LevelService::LevelEntity() const {
-    return Saves().GetTypeData<LevelServiceEntity>();
+    return saves->GetTypeData<LevelServiceEntity>();
 }
 
 int LevelService::GetCurrentLevelIndex() {
@@ -37,7 +33,7 @@ Engine::Task<void> LevelService::LoadLevel(int index) {
             Engine::Log::Warning("[LevelService] Level " + std::to_string(index) + " not found: all " +
                                  std::to_string(count) +
                                  " levels of the set are completed and it does not replay the last one");
-        } else if (TovaneServices::DebugLog()) {
+        } else if (debugLog) {
             Engine::Log::Info("[LevelService] Level " + std::to_string(index) + " not found");
         }
         co_return;
@@ -69,11 +65,11 @@ Engine::Task<void> LevelService::UnloadLevel() {
 void LevelService::LevelCompleted(bool isSuccessfull) {
     if (auto entity = LevelEntity(); entity && isSuccessfull && activeLevelIndex == entity->currentLevelIndex) {
         entity->currentLevelIndex = activeLevelIndex + 1;
-        Saves().SetTypeData(entity);
+        saves->SetTypeData(entity);
     }
-    if (auto history = Saves().GetTypeData<PlayHistoryEntity>()) {
+    if (auto history = saves->GetTypeData<PlayHistoryEntity>()) {
         history->playHistory.push_back({activeLevelIndex, isSuccessfull});
-        Saves().SetTypeDataAsync(history).Forget();
+        saves->SetTypeDataAsync(history).Forget();
     }
     onLevelCompleted.Raise(activeLevelIndex, isSuccessfull);
 }

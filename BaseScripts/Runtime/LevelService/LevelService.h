@@ -10,12 +10,17 @@
 #include "BaseScripts/Runtime/LevelService/PlayHistoryEntity.h"
 #include "BaseScripts/Runtime/Utilities/LifeToken.h"
 
+namespace Tovane::BaseServices::SaveServices {
+class ISaveService;
+}
+
 namespace Tovane::BaseServices::LevelServices {
 
 class LevelService : public BaseService, public ILevelService {
 public:
-    // Registers and loads "levelServiceData" and "playHistoryData" through the locator's save service.
-    explicit LevelService(LevelServiceSettings* settings);
+    // Registers and loads "levelServiceData" and "playHistoryData" through `saves`, which must
+    // outlive the service; `debugLog` is the locator's switch of the progress lines.
+    LevelService(LevelServiceSettings* settings, SaveServices::ISaveService* saves, bool debugLog);
 
     LevelServiceSettings* Settings() const override { return settings; }
     std::shared_ptr<LevelConfig> ActiveLevelConfig() const override { return activeLevelConfig; }
@@ -35,6 +40,8 @@ private:
     std::shared_ptr<PlayHistoryEntity> HistoryEntity() const;
 
     LevelServiceSettings* settings;
+    SaveServices::ISaveService* saves;
+    bool debugLog;
     std::shared_ptr<LevelConfig> activeLevelConfig;
     int activeLevelIndex = -1;
     // The set in use; never changed.

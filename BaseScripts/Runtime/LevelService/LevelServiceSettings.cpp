@@ -1,7 +1,7 @@
 #include "BaseScripts/Runtime/LevelService/LevelServiceSettings.h"
 
 #include "BaseScripts/Runtime/LevelService/LevelSet.h"
-#include "BaseScripts/Runtime/Utilities/SettingsReader.h"
+#include "BaseScripts/Runtime/Utilities/ReadSettings.h"
 
 namespace Tovane::BaseServices::LevelServices {
 
@@ -19,9 +19,7 @@ int LevelServiceSettings::LevelCount(const std::string& setId) const {
 
 bool LoadLevelServiceSettings(const Engine::Json& json, const std::string& file, LevelServiceSettings& out,
                               std::string& error, const LevelConfigResolver& resolve) {
-    try {
-        LevelServiceSettings settings;
-        Utilities::SettingsReader reader(json, file);
+    return Utilities::ReadSettings(json, file, out, error, [&](Utilities::SettingsReader& reader, LevelServiceSettings& settings) {
         reader.ReadObjects("levelSets", [&](Utilities::SettingsReader& entry, std::size_t) {
             auto set = std::make_shared<LevelSet>();
             entry.Read("id", set->id);
@@ -38,13 +36,7 @@ bool LoadLevelServiceSettings(const Engine::Json& json, const std::string& file,
         reader.Read("loadLevelIfFirstLevelNotCompleted", settings.loadLevelIfFirstLevelNotCompleted);
         reader.Read("startLevelSelected", settings.startLevelSelected);
         reader.Read("startingLevel", settings.startingLevel);
-        reader.Finish();
-        out = std::move(settings);
-        return true;
-    } catch (const Utilities::SettingsError& e) {
-        error = e.what();
-        return false;
-    }
+    });
 }
 
 } // namespace Tovane::BaseServices::LevelServices

@@ -4,20 +4,20 @@
 
 #include "BaseScripts/Runtime/PoolService/ClassPool.h"
 #include "BaseScripts/Runtime/PoolService/IPoolable.h"
-#include "BaseScripts/Runtime/TovaneServices.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
 namespace Tovane::BaseServices::PoolServices {
 
-Pool::Pool(const Engine::PrefabRef& prefab, Engine::Transform* poolParent) : Pool(prefab, poolParent, 0) {}
+Pool::Pool(const Engine::PrefabRef& prefab, Engine::Transform* poolParent, bool debugLog)
+    : Pool(prefab, poolParent, 0, debugLog) {}
 
-Pool::Pool(const Engine::PrefabRef& prefab, Engine::Transform* poolParent, int capacity)
-    : Capacity(capacity), prefab(prefab), poolParent(poolParent) {}
+Pool::Pool(const Engine::PrefabRef& prefab, Engine::Transform* poolParent, int capacity, bool debugLog)
+    : Capacity(capacity), prefab(prefab), poolParent(poolParent), debugLog(debugLog) {}
 
-Pool::Pool(const Engine::PrefabRef& prefab, Engine::Transform* poolParent, int capacity, int preload)
-    : Pool(prefab, poolParent, capacity) {
+Pool::Pool(const Engine::PrefabRef& prefab, Engine::Transform* poolParent, int capacity, int preload, bool debugLog)
+    : Pool(prefab, poolParent, capacity, debugLog) {
     if (!prefab) return;
     while (total < preload) FastPreload();
 }
@@ -66,14 +66,14 @@ void Pool::FastPreload() {
 Engine::GameObject* Pool::FastSpawn(Engine::Vector3 position, Engine::Quaternion rotation, Engine::Transform* parent) {
     const Engine::PrefabRef source = prefab.lock();
     if (!source) {
-        if (TovaneServices::DebugLog()) Engine::Log::Warning("Attempting to spawn null");
+        if (debugLog) Engine::Log::Warning("Attempting to spawn null");
         return nullptr;
     }
     while (!cache.empty()) {
         Engine::GameObject* clone = cache.back().Get();
         cache.pop_back();
         if (clone == nullptr) {
-            if (TovaneServices::DebugLog()) {
+            if (debugLog) {
                 const std::string poolName = PoolParent() != nullptr ? PoolParent()->gameObject().name : source->Name() + " Pool";
                 Engine::Log::Warning("The " + poolName + " contained a null cache entry");
             }

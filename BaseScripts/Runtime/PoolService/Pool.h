@@ -15,10 +15,11 @@ namespace Tovane::BaseServices::PoolServices {
 
 class Pool {
 public:
-    Pool(const Engine::PrefabRef& prefab, Engine::Transform* poolParent);
-    Pool(const Engine::PrefabRef& prefab, Engine::Transform* poolParent, int capacity);
+    // `debugLog` is the locator's switch of the pool's warnings about null templates and entries.
+    Pool(const Engine::PrefabRef& prefab, Engine::Transform* poolParent, bool debugLog);
+    Pool(const Engine::PrefabRef& prefab, Engine::Transform* poolParent, int capacity, bool debugLog);
     // Preloads clones until `total` reaches `preload`.
-    Pool(const Engine::PrefabRef& prefab, Engine::Transform* poolParent, int capacity, int preload);
+    Pool(const Engine::PrefabRef& prefab, Engine::Transform* poolParent, int capacity, int preload, bool debugLog);
 
     int Capacity = 0; // 0 or less: no limit
     std::vector<Engine::Handle<Engine::GameObject>> cache;
@@ -50,6 +51,7 @@ public:
 private:
     std::weak_ptr<const Engine::Prefab> prefab;
     Engine::Handle<Engine::Transform> poolParent;
+    bool debugLog;
     int total = 0;
     std::vector<Engine::Handle<Engine::GameObject>> made;
 };

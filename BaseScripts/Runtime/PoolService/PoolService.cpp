@@ -1,7 +1,6 @@
 #include "BaseScripts/Runtime/PoolService/PoolService.h"
 
 #include "BaseScripts/Runtime/PoolService/ClassPool.h"
-#include "BaseScripts/Runtime/TovaneServices.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -9,13 +8,13 @@
 
 namespace Tovane::BaseServices::PoolServices {
 
-PoolService::PoolService(PoolServiceSettings* s) : settings(s) {
+PoolService::PoolService(PoolServiceSettings* s, Engine::Event<>* servicesReady, bool debugLogOn)
+    : settings(s), debugLog(debugLogOn) {
     poolsTransform = &Engine::GameObject::Create("Pools").transform();
-    if (TovaneServices* locator = TovaneServices::Instance())
-        readySubscription = locator->OnServicesReady().Subscribe([this] { OnServicesReady(); });
+    if (servicesReady != nullptr) readySubscription = servicesReady->Subscribe([this] { OnServicesReady(); });
 }
 
-void PoolService::OnServicesReady() { settings->InitializeDefinedPools(); }
+void PoolService::OnServicesReady() { settings->InitializeDefinedPools(*this); }
 
 Pool* PoolService::InitializePool(const Engine::PrefabRef& prefab, int preload, int capacity) {
     if (!prefab) {
@@ -25,7 +24,7 @@ Pool* PoolService::InitializePool(const Engine::PrefabRef& prefab, int preload, 
     for (const auto& pool : AllPools)
         if (pool->IsPoolOf(prefab)) return pool.get();
     Engine::GameObject& poolObject = Engine::GameObject::Create(prefab->Name() + " Pool");
-    auto pool = std::make_unique<Pool>(prefab, &poolObject.transform(), capacity, preload);
+    auto pool = std::make_unique<Pool>(prefab, &poolObject.transform(), capacity, preload, debugLog);
     poolObject.transform().SetParent(poolsTransform.Get(), false);
     AllPools.push_back(std::move(pool));
     return AllPools.back().get();
@@ -34,7 +33,7 @@ Pool* PoolService::InitializePool(const Engine::PrefabRef& prefab, int preload, 
 Engine::GameObject* PoolService::Spawn(const Engine::PrefabRef& prefab, Engine::Vector3 position,
                                        Engine::Quaternion rotation, Engine::Transform* parent) {
     if (!prefab) {
-        if (TovaneServices::DebugLog()) Engine::Log::Warning("Attempting to spawn a null prefab");
+        if (debugLog) Engine::Log::Warning("Attempting to spawn a null prefab");
         return nullptr;
     }
     Pool* pool = InitializePool(prefab, settings->defaultPoolPreload);
@@ -61,12 +60,12 @@ void PoolService::Despawn(Engine::GameObject* clone, float delay) {
     }
     for (const auto& pool : AllPools) {
         if (pool->IsCached(*clone)) {
-            if (TovaneServices::DebugLog())
+            if (debugLog)
                 Engine::Log::Warning("Attempting to despawn " + clone->name + ", but it is already back in its pool");
             return;
         }
     }
-    if (TovaneServices::DebugLog())
+    if (debugLog)
         Engine::Log::Warning("Attempting to despawn " + clone->name +
                              ", but failed to find pool for it! Make sure you created it using PoolService.Spawn!");
     Engine::Destroy(clone);

@@ -12,14 +12,16 @@
 #include "BaseScripts/Runtime/Interfaces/ITickable.h"
 #include "BaseScripts/Runtime/PoolService/IPoolService.h"
 #include "BaseScripts/Runtime/PoolService/PoolServiceSettings.h"
+#include "engine/events/Event.h"
 #include "engine/events/Subscription.h"
 
 namespace Tovane::BaseServices::PoolServices {
 
 class PoolService : public BaseService, public IPoolService, public Interfaces::ITickable {
 public:
-    // Creates "Pools" in the active scene and subscribes to the locator's OnServicesReady.
-    explicit PoolService(PoolServiceSettings* settings);
+    // Creates "Pools" in the active scene and, when given, subscribes to `servicesReady` (the
+    // locator's OnServicesReady); `debugLog` is the locator's switch of its warnings.
+    PoolService(PoolServiceSettings* settings, Engine::Event<>* servicesReady, bool debugLog);
 
     using IPoolService::Despawn;
     using IPoolService::InitializePool;
@@ -48,6 +50,7 @@ protected:
 
 private:
     PoolServiceSettings* settings;
+    bool debugLog;
     Engine::Handle<Engine::Transform> poolsTransform;
     Engine::Subscription readySubscription;
 };

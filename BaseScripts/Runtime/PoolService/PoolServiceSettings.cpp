@@ -1,24 +1,21 @@
 #include "BaseScripts/Runtime/PoolService/PoolServiceSettings.h"
 
 #include "BaseScripts/Runtime/PoolService/IPoolService.h"
-#include "BaseScripts/Runtime/TovaneServices.h"
-#include "BaseScripts/Runtime/Utilities/SettingsReader.h"
+#include "BaseScripts/Runtime/Utilities/ReadSettings.h"
 
 namespace Tovane::BaseServices::PoolServices {
 
-void PoolServiceSettings::InitializeDefinedPools() const {
-    for (const auto& data : poolInitializeData) InitializePoolItem(data);
+void PoolServiceSettings::InitializeDefinedPools(IPoolService& pools) const {
+    for (const auto& data : poolInitializeData) InitializePoolItem(pools, data);
 }
 
-void PoolServiceSettings::InitializePoolItem(const PoolInitializeData& data) const {
-    if (IPoolService* pools = TovaneServices::PoolService()) pools->InitializePool(data.poolItem, data.preload, data.capacity);
+void PoolServiceSettings::InitializePoolItem(IPoolService& pools, const PoolInitializeData& data) const {
+    pools.InitializePool(data.poolItem, data.preload, data.capacity);
 }
 
 bool LoadPoolServiceSettings(const Engine::Json& json, const std::string& file, PoolServiceSettings& out,
                              std::string& error) {
-    try {
-        PoolServiceSettings settings;
-        Utilities::SettingsReader reader(json, file);
+    return Utilities::ReadSettings(json, file, out, error, [&](Utilities::SettingsReader& reader, PoolServiceSettings& settings) {
         reader.Read("defaultPoolCapacity", settings.defaultPoolCapacity);
         reader.Read("defaultPoolPreload", settings.defaultPoolPreload);
         reader.ReadObjects("poolInitializeData", [&](Utilities::SettingsReader& entry, std::size_t) {
@@ -29,13 +26,7 @@ bool LoadPoolServiceSettings(const Engine::Json& json, const std::string& file, 
             entry.Read("capacity", data.capacity);
             settings.poolInitializeData.push_back(std::move(data));
         });
-        reader.Finish();
-        out = std::move(settings);
-        return true;
-    } catch (const Utilities::SettingsError& e) {
-        error = e.what();
-        return false;
-    }
+    });
 }
 
 } // namespace Tovane::BaseServices::PoolServices

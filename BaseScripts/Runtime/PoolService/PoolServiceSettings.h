@@ -9,15 +9,17 @@
 
 namespace Tovane::BaseServices::PoolServices {
 
+class IPoolService;
+
 class PoolServiceSettings {
 public:
     int defaultPoolCapacity = 100;
     int defaultPoolPreload = 5;
     std::vector<PoolInitializeData> poolInitializeData;
 
-    // Makes each listed pool, in list order, through the locator's pool service.
-    void InitializeDefinedPools() const;
-    void InitializePoolItem(const PoolInitializeData& data) const;
+    // Makes each listed pool, in list order, through `pools`.
+    void InitializeDefinedPools(IPoolService& pools) const;
+    void InitializePoolItem(IPoolService& pools, const PoolInitializeData& data) const;
 };
 
 // Reads the settings from their JSON asset; templates are named by their registered prefab name.

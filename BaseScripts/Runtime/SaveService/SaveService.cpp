@@ -4,7 +4,6 @@
 #include <limits>
 #include <optional>
 
-#include "BaseScripts/Runtime/TovaneServices.h"
 #include "engine/core/Log.h"
 #include "engine/text/StringUtil.h"
 
@@ -13,8 +12,6 @@ namespace Tovane::BaseServices::SaveServices {
 namespace {
 
 const std::string Tag = "[SaveService] ";
-
-bool Debug() { return TovaneServices::DebugLog(); }
 
 // Integers: white space around, an optional sign, decimal digits only, within the width.
 template <class T>
@@ -71,7 +68,8 @@ bool ParseBool(const std::string& text) { return Engine::EqualsIgnoreCase(Engine
 
 } // namespace
 
-SaveService::SaveService(std::unique_ptr<ISaveHandler> handler) : saveHandler(std::move(handler)) {}
+SaveService::SaveService(std::unique_ptr<ISaveHandler> handler, bool debugLogOn)
+    : saveHandler(std::move(handler)), debugLog(debugLogOn) {}
 
 const std::string* SaveService::KeyOf(const EntityType& type) const {
     for (const auto& [id, key] : typesAndKeys)
@@ -134,7 +132,7 @@ std::shared_ptr<BaseEntity> SaveService::ApplyLoaded(const EntityType& type, con
     case SaveReadStatus::NotFound: break;
     }
     if (index >= 0 && loaded) {
-        if (Debug())
+        if (debugLog)
             Engine::Log::Info(Tag + "LoadData Success. Entity " + key + ", read data: " + loaded->Serialize());
         datas[static_cast<std::size_t>(index)] = loaded;
         return loaded;
@@ -151,7 +149,7 @@ std::shared_ptr<BaseEntity> SaveService::CreateEntity(const EntityType& type, co
     if (KeyOf(type) != nullptr) return GetEntity(type);
     Register(type, key);
     auto loaded = LoadEntity(type);
-    if (Debug()) Engine::Log::Info(Tag + "AddNewEntity, Entity " + key + ", data: " + datas.back()->Serialize());
+    if (debugLog) Engine::Log::Info(Tag + "AddNewEntity, Entity " + key + ", data: " + datas.back()->Serialize());
     return loaded;
 }
 
@@ -162,7 +160,7 @@ Engine::Task<std::shared_ptr<BaseEntity>> SaveService::CreateEntityAsync(const E
     auto load = LoadEntityAsync(type);
     auto loaded = co_await load;
     if (!watch.IsAlive()) co_return loaded;
-    if (Debug()) Engine::Log::Info(Tag + "AddNewEntity, Entity " + key + ", data: " + datas.back()->Serialize());
+    if (debugLog) Engine::Log::Info(Tag + "AddNewEntity, Entity " + key + ", data: " + datas.back()->Serialize());
     co_return loaded;
 }
 
@@ -173,7 +171,7 @@ std::shared_ptr<BaseEntity> SaveService::GetEntity(const EntityType& type) {
         return nullptr;
     }
     const auto& entity = datas[static_cast<std::size_t>(index)];
-    if (Debug()) {
+    if (debugLog) {
         const std::string* key = KeyOf(type);
         Engine::Log::Info(Tag + "GetData, Entity " + (key != nullptr ? *key : entity->Name()) +
                           ", data: " + entity->Serialize());
@@ -228,7 +226,7 @@ void SaveService::SetEntity(const EntityType& type, const BaseEntity* saveData) 
     const std::string* key = CheckedKeyForSet(type, saveData);
     if (key == nullptr) return;
     const std::string text = saveData->Serialize();
-    if (Debug()) Engine::Log::Info(Tag + "SetData, Entity " + *key + ", data: " + text);
+    if (debugLog) Engine::Log::Info(Tag + "SetData, Entity " + *key + ", data: " + text);
     saveHandler->SaveData(*key, text);
 }
 
@@ -237,7 +235,7 @@ Engine::Task<void> SaveService::SetEntityAsync(const EntityType& type, const Bas
     if (checked == nullptr) co_return;
     const std::string key = *checked;
     std::string text = saveData->Serialize();
-    if (Debug()) Engine::Log::Info(Tag + "SetData, Entity " + key + ", data: " + text);
+    if (debugLog) Engine::Log::Info(Tag + "SetData, Entity " + key + ", data: " + text);
     auto write = saveHandler->SaveDataAsync(key, std::move(text));
     co_await write;
 }
@@ -256,7 +254,7 @@ const std::string* SaveService::CheckedKeyForUpdate(const EntityType& type, cons
         Engine::Log::Error(Tag + "Update Data Failed! Type " + type.name + " doesn't exist in assigned types.");
         return nullptr;
     }
-    if (Debug()) Engine::Log::Info(Tag + "UpdateData, Entity " + *key + ", data: " + entity->Serialize());
+    if (debugLog) Engine::Log::Info(Tag + "UpdateData, Entity " + *key + ", data: " + entity->Serialize());
     return MayWrite(*key, "Update Data") ? key : nullptr;
 }
 

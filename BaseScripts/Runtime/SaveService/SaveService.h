@@ -20,7 +20,8 @@ namespace Tovane::BaseServices::SaveServices {
 
 class SaveService : public BaseService, public ISaveService {
 public:
-    explicit SaveService(std::unique_ptr<ISaveHandler> handler);
+    // `debugLog` is the locator's switch of the progress lines (warnings and errors always show).
+    SaveService(std::unique_ptr<ISaveHandler> handler, bool debugLog);
 
     Engine::Task<std::string> LoadDataAsync(std::string saveKey) override;
     Engine::Task<float> LoadFloatDataAsync(std::string saveKey) override;
@@ -66,6 +67,7 @@ private:
     std::string RawText(const std::string& key, const SaveReadResult& read);
 
     std::unique_ptr<ISaveHandler> saveHandler;
+    bool debugLog;
     std::vector<std::pair<std::type_index, std::string>> typesAndKeys;
     std::vector<std::shared_ptr<BaseEntity>> datas;
     std::set<std::string> unreadableKeys;

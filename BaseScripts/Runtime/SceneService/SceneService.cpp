@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "BaseScripts/Runtime/LevelService/ILevelService.h"
-#include "BaseScripts/Runtime/TovaneServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -26,14 +25,14 @@ std::string Describe(const SceneConfig& config) {
 
 } // namespace
 
-SceneService::SceneService(SceneServiceSettings* s) : settings(s) {
-    TovaneServices* locator = TovaneServices::Instance();
-    if (locator == nullptr) return;
-    Engine::Handle<TovaneServices> owner(locator);
-    readySubscription = locator->OnServicesReady().Subscribe([this, owner] {
+SceneService::SceneService(SceneServiceSettings* s, LevelServices::ILevelService* levelService, Engine::Component* owner,
+                           Engine::Event<>* servicesReady)
+    : settings(s), levels(levelService), locator(owner) {
+    if (servicesReady == nullptr) return;
+    readySubscription = servicesReady->Subscribe([this] {
         auto routine = Initialize();
         // Bound to the locator: the routine must not outlive the service it runs in.
-        if (TovaneServices* live = owner.Get()) routine.Forget(*live);
+        if (Engine::Component* live = locator.Get()) routine.Forget(*live);
         else routine.Forget();
     });
 }
@@ -71,7 +70,6 @@ Engine::Task<void> SceneService::Initialize() {
         Engine::Log::Error("[SceneService] No scene config names the start scene '" + start +
                            "'; the usual first scene is loaded instead");
     }
-    LevelServices::ILevelService* levels = TovaneServices::LevelService();
     if (levels != nullptr && levels->Settings() != nullptr && levels->Settings()->LoadLevelIfFirstLevelNotCompleted() &&
         levels->GetCurrentLevelIndex() == 0) {
         auto load = levels->LoadNextLevel();
@@ -96,8 +94,8 @@ bool SceneService::IsBaseScene(const Engine::Scene& scene) const {
     if (settings->tovaneBaseSceneConfig && scene.buildIndex() == settings->tovaneBaseSceneConfig->sceneReference.buildIndex)
         return true;
     // The scene that carries the locator is the base scene, whatever the settings say.
-    const TovaneServices* locator = TovaneServices::Instance();
-    return locator != nullptr && locator->gameObject().scene() == &scene;
+    const Engine::Component* owner = locator.Get();
+    return owner != nullptr && owner->gameObject().scene() == &scene;
 }
 
 Engine::Task<void> SceneService::LoadScene(std::shared_ptr<SceneConfig> sceneConfig, float delay) {

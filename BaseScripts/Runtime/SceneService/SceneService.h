@@ -8,18 +8,27 @@
 #include "BaseScripts/Runtime/BaseService.h"
 #include "BaseScripts/Runtime/SceneService/ISceneService.h"
 #include "BaseScripts/Runtime/Utilities/LifeToken.h"
+#include "engine/core/Component.h"
+#include "engine/events/Event.h"
 #include "engine/events/Subscription.h"
 
 namespace Engine {
 class Scene;
 }
 
+namespace Tovane::BaseServices::LevelServices {
+class ILevelService;
+}
+
 namespace Tovane::BaseServices::SceneServices {
 
 class SceneService : public BaseService, public ISceneService {
 public:
-    // Subscribes the first-scene routine to the locator's ready callback.
-    explicit SceneService(SceneServiceSettings* settings);
+    // Subscribes the first-scene routine to `servicesReady`, the locator's ready callback, when
+    // given. `owner` is the locator: its routines are bound to it, and its scene is the base scene.
+    // The level service, which must outlive this one, starts the first level when asked to.
+    SceneService(SceneServiceSettings* settings, LevelServices::ILevelService* levels, Engine::Component* owner,
+                 Engine::Event<>* servicesReady);
 
     Engine::Event<const SceneConfig&>& OnSceneTransitionStarted() override { return onSceneTransitionStarted; }
     Engine::Event<const SceneConfig&>& OnSceneTransitionCompleted() override { return onSceneTransitionCompleted; }
@@ -47,6 +56,8 @@ private:
     Engine::Task<void> LoadFirst(std::shared_ptr<SceneConfig> sceneConfig);
 
     SceneServiceSettings* settings;
+    LevelServices::ILevelService* levels;
+    Engine::Handle<Engine::Component> locator;
     Engine::Event<const SceneConfig&> onSceneTransitionStarted;
     Engine::Event<const SceneConfig&> onSceneTransitionCompleted;
     Engine::Event<const SceneConfig&> onSceneTransitionFailed;

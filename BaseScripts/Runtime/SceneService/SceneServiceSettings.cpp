@@ -1,6 +1,6 @@
 #include "BaseScripts/Runtime/SceneService/SceneServiceSettings.h"
 
-#include "BaseScripts/Runtime/Utilities/SettingsReader.h"
+#include "BaseScripts/Runtime/Utilities/ReadSettings.h"
 
 namespace Tovane::BaseServices::SceneServices {
 
@@ -33,9 +33,7 @@ const SceneReference* SceneServiceSettings::GetSceneReferenceByBuildIndex(int bu
 
 bool LoadSceneServiceSettings(const Engine::Json& json, const std::string& file, SceneServiceSettings& out,
                               std::string& error) {
-    try {
-        SceneServiceSettings settings;
-        Utilities::SettingsReader reader(json, file);
+    return Utilities::ReadSettings(json, file, out, error, [&](Utilities::SettingsReader& reader, SceneServiceSettings& settings) {
         reader.Read("loadTestScene", settings.loadTestScene);
         auto named = [&](std::string_view field, std::shared_ptr<SceneConfig>& slot) {
             reader.ReadObject(field, [&](Utilities::SettingsReader& config) {
@@ -54,13 +52,7 @@ bool LoadSceneServiceSettings(const Engine::Json& json, const std::string& file,
             settings.sceneConfigs.push_back(std::move(config));
         });
         reader.Read("delayBeforeFirstSceneLoad", settings.delayBeforeFirstSceneLoad);
-        reader.Finish();
-        out = std::move(settings);
-        return true;
-    } catch (const Utilities::SettingsError& e) {
-        error = e.what();
-        return false;
-    }
+    });
 }
 
 } // namespace Tovane::BaseServices::SceneServices

@@ -1,7 +1,6 @@
 #include "BaseScripts/Runtime/SceneService/SceneTransitionController.h"
 
 #include "BaseScripts/Runtime/SceneService/ISceneService.h"
-#include "BaseScripts/Runtime/TovaneServices.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
@@ -9,21 +8,18 @@
 
 namespace Tovane::BaseServices::SceneServices {
 
-void SceneTransitionController::Awake() {
-    TovaneServices* locator = TovaneServices::Instance();
-    if (locator == nullptr) {
-        Engine::Log::Error("SceneTransitionController was created before the service locator; scene transitions will not fade");
-        return;
-    }
-    locator->OnServicesReady().Subscribe(*this, [this] { Initialize(); });
+void SceneTransitionController::Start() {
+    if (bound) return;
+    refused = true;
+    Engine::Log::Error("SceneTransitionController was created before the service locator; scene transitions will not fade");
 }
 
-void SceneTransitionController::Initialize() {
-    ISceneService* scenes = TovaneServices::SceneService();
-    if (scenes == nullptr) return;
-    scenes->OnSceneTransitionStarted().Subscribe(*this, [this](const SceneConfig& c) { OnSceneTransitionStarted(c); });
-    scenes->OnSceneTransitionCompleted().Subscribe(*this, [this](const SceneConfig& c) { OnSceneTransitionCompleted(c); });
-    scenes->OnSceneTransitionFailed().Subscribe(*this, [this](const SceneConfig& c) { OnSceneTransitionFailed(c); });
+void SceneTransitionController::Initialize(ISceneService& scenes) {
+    if (bound || refused) return;
+    bound = true;
+    scenes.OnSceneTransitionStarted().Subscribe(*this, [this](const SceneConfig& c) { OnSceneTransitionStarted(c); });
+    scenes.OnSceneTransitionCompleted().Subscribe(*this, [this](const SceneConfig& c) { OnSceneTransitionCompleted(c); });
+    scenes.OnSceneTransitionFailed().Subscribe(*this, [this](const SceneConfig& c) { OnSceneTransitionFailed(c); });
 }
 
 void SceneTransitionController::OnSceneTransitionStarted(const SceneConfig& sceneConfig) {

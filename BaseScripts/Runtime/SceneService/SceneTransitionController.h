@@ -1,7 +1,7 @@
 #pragma once
 // The base scene's transition fader: fades a full-screen canvas group in when a scene transition
-// that asks for it starts, and out again when it completes or fails. It binds to the scene
-// service on the locator's ready callback, so the locator must exist when the fader is created.
+// that asks for it starts, and out again when it completes or fails. The locator binds it to the
+// scene service when it builds the services, so the fader must exist by then.
 #include <memory>
 
 #include "BaseScripts/Runtime/SceneService/SceneConfig.h"
@@ -12,6 +12,8 @@
 
 namespace Tovane::BaseServices::SceneServices {
 
+class ISceneService;
+
 class SceneTransitionController : public Engine::Component {
 public:
     static constexpr float FadeDuration = 0.3f;
@@ -19,10 +21,10 @@ public:
     // Only its alpha is changed.
     Engine::Handle<Engine::CanvasGroup> transitionImage;
 
-    // Subscribes Initialize to the locator's ready callback (an error without a locator).
-    void Awake() override;
-    // Binds to the scene service's transition callbacks.
-    void Initialize();
+    // An error when the locator has not bound the fader by its first frame: it will never fade.
+    void Start() override;
+    // Binds to the scene service's transition callbacks; nothing once the fader has started unbound.
+    void Initialize(ISceneService& scenes);
     void OnSceneTransitionStarted(const SceneConfig& sceneConfig);
     void OnSceneTransitionCompleted(const SceneConfig& sceneConfig);
     void OnSceneTransitionFailed(const SceneConfig& sceneConfig);
@@ -36,6 +38,8 @@ private:
     void StartFade(float startAlpha, float endAlpha);
 
     std::shared_ptr<Engine::CancellationTokenSource> routine;
+    bool bound = false;
+    bool refused = false;
 };
 
 } // namespace Tovane::BaseServices::SceneServices

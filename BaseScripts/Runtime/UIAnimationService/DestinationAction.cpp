@@ -5,7 +5,6 @@
 #include <string>
 
 #include "BaseScripts/Runtime/PoolService/IPoolService.h"
-#include "BaseScripts/Runtime/TovaneServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -14,17 +13,14 @@
 
 namespace Tovane::BaseServices::UIAnimator {
 
-namespace {
+DestinationAction::DestinationAction(DestinationActionProperties properties, PoolServices::IPoolService* poolService)
+    : actionProperties(std::move(properties)), data(actionProperties.destinationActionData.value_or(DestinationActionData{})),
+      pools(poolService) {}
 
-void ReturnToPool(UIParticle& particle) {
-    if (PoolServices::IPoolService* pool = TovaneServices::PoolService()) pool->Despawn(&particle, 0);
+void DestinationAction::ReturnToPool(UIParticle& particle) {
+    if (pools != nullptr) pools->Despawn(&particle, 0);
     else Engine::Destroy(&particle.gameObject());
 }
-
-} // namespace
-
-DestinationAction::DestinationAction(DestinationActionProperties properties)
-    : actionProperties(std::move(properties)), data(actionProperties.destinationActionData.value_or(DestinationActionData{})) {}
 
 void DestinationAction::ReportArrival() {
     ++numberOfReachedParticles;
@@ -63,7 +59,7 @@ void DestinationAction::Tick(float dt) {
 }
 
 void DestinationAction::Spawn() {
-    PoolServices::IPoolService* pool = TovaneServices::PoolService();
+    PoolServices::IPoolService* pool = pools;
     Engine::RectTransform* parent = actionProperties.parent.Get();
     if (pool == nullptr || parent == nullptr) {
         Finish(pool == nullptr ? "there is no pool service" : "its parent is gone");

@@ -9,12 +9,17 @@
 #include "BaseScripts/Runtime/UIAnimationService/DestinationActionProperties.h"
 #include "BaseScripts/Runtime/UIAnimationService/ParticleData.h"
 
+namespace Tovane::BaseServices::PoolServices {
+class IPoolService;
+}
+
 namespace Tovane::BaseServices::UIAnimator {
 
 class DestinationAction {
 public:
-    // The properties must name a style (the service fills in its defaults).
-    explicit DestinationAction(DestinationActionProperties properties);
+    // The properties must name a style (the service fills in its defaults). Particles come from
+    // and go back to `pools`; without it the burst ends at its first spawn.
+    DestinationAction(DestinationActionProperties properties, PoolServices::IPoolService* pools);
     DestinationAction(const DestinationAction&) = delete;
     DestinationAction& operator=(const DestinationAction&) = delete;
 
@@ -39,9 +44,11 @@ private:
     void ReportArrival();
     // Ends the burst now: the arrivals still owed are reported and the live particles go back.
     void Finish(const char* why);
+    void ReturnToPool(UIParticle& particle);
 
     // The burst's own copy of its style.
     DestinationActionData data;
+    PoolServices::IPoolService* pools;
 };
 
 } // namespace Tovane::BaseServices::UIAnimator

@@ -12,7 +12,7 @@ void UIAnimationService::AddNewDestinationAction(const DestinationActionProperti
     // A new style stands still (speed 0): such a burst ends at its first step with its reports.
     if (!copy.destinationActionData)
         copy.destinationActionData = settings != nullptr ? settings->defaultDestinationActionData : DestinationActionData{};
-    destinationActions.push_back(std::make_unique<DestinationAction>(std::move(copy)));
+    destinationActions.push_back(std::make_unique<DestinationAction>(std::move(copy), pools));
 }
 
 void UIAnimationService::AddNewDestinationAction(Engine::Vector3 startPos, Engine::Vector3 endPos, std::string sprite,

@@ -15,6 +15,11 @@ class UIAnimationService : public BaseService, public IUIAnimationService, publi
 public:
     explicit UIAnimationService(UIAnimationServiceSettings* settings);
 
+    // The pool that bursts take their particles from and give them back to. The locator builds
+    // the pool service after this one, so hands it over once it exists; it must outlive the
+    // service. Bursts added without a pool end at their first spawn.
+    void SetPoolService(PoolServices::IPoolService* poolService) { pools = poolService; }
+
     UIAnimationServiceSettings* Settings() const override { return settings; }
     void AddNewDestinationAction(const DestinationActionProperties& properties) override;
     void AddNewDestinationAction(Engine::Vector3 startPos, Engine::Vector3 endPos, std::string sprite,
@@ -30,6 +35,7 @@ public:
 
 private:
     UIAnimationServiceSettings* settings;
+    PoolServices::IPoolService* pools = nullptr;
     std::vector<std::unique_ptr<DestinationAction>> destinationActions;
 };
 

@@ -1,6 +1,6 @@
 #include "BaseScripts/Runtime/WindowService/WindowServiceSettings.h"
 
-#include "BaseScripts/Runtime/Utilities/SettingsReader.h"
+#include "BaseScripts/Runtime/Utilities/ReadSettings.h"
 
 namespace Tovane::BaseServices::Windows {
 
@@ -23,9 +23,7 @@ std::shared_ptr<WindowConfig> WindowServiceSettings::GetConfigByWindow(const Eng
 
 bool LoadWindowServiceSettings(const Engine::Json& json, const std::string& file, WindowServiceSettings& out,
                                std::string& error) {
-    try {
-        WindowServiceSettings settings;
-        Utilities::SettingsReader reader(json, file);
+    return Utilities::ReadSettings(json, file, out, error, [&](Utilities::SettingsReader& reader, WindowServiceSettings& settings) {
         std::string libraryPath;
         if (reader.Read("windowConfigs", libraryPath) && !libraryPath.empty()) {
             const Engine::Json libraryJson = Utilities::SettingsReader::ReadAssetFile(libraryPath);
@@ -54,13 +52,7 @@ bool LoadWindowServiceSettings(const Engine::Json& json, const std::string& file
         reader.Read("DefaultID", settings.DefaultID);
         settings.DefaultConfig = readConfig(reader, "DefaultConfig");
         reader.Read("DefaultWindow", settings.DefaultWindow);
-        reader.Finish();
-        out = std::move(settings);
-        return true;
-    } catch (const Utilities::SettingsError& e) {
-        error = e.what();
-        return false;
-    }
+    });
 }
 
 } // namespace Tovane::BaseServices::Windows

@@ -134,7 +134,7 @@ TEST_F(AudioChannelTest, RandomPitchFollowsTheTimeScaleAndStaysInRange) {
     for (const auto& c : cases) {
         Engine::Time::SetTimeScale(c.timeScale);
         for (int i = 0; i < 200; ++i) {
-            float p = SoundFileObject::GetRandomPitch(c.asset);
+            float p = SoundFileObject::GetRandomPitch(c.asset, settings.timeScaledSounds);
             ASSERT_GE(p, c.min) << c.what;
             ASSERT_LE(p, c.max) << c.what;
         }

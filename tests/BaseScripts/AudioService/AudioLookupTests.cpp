@@ -117,7 +117,7 @@ TEST_F(AudioLookupTest, TheListenerSearchPrefersTheMainCameraAndIsQuietWithoutDe
 
     logs->Clear();
     service.reset();
-    AudioLocator::SetHooks(nullptr, [] { return false; });
+    debugLog = false;
     Engine::DestroyImmediate(&cameraObject);
     Engine::DestroyImmediate(&stray.gameObject());
     Build();

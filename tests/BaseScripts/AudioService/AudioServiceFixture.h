@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "BaseScripts/Runtime/AudioService/AudioLocator.h"
 #include "BaseScripts/Runtime/AudioService/AudioService.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
@@ -25,7 +24,6 @@ protected:
         EngineFixture::SetUp();
         Engine::Paths::SetPersistentDataPath(DataDir().string());
         Engine::Preferences::Reload();
-        AudioLocator::ClearHooks();
         LoadTestScene();
         library = std::make_shared<AudioLibrary>();
         library->name = "TestLibrary";
@@ -35,7 +33,6 @@ protected:
 
     void TearDown() override {
         service.reset();
-        AudioLocator::ClearHooks();
         EngineFixture::TearDown();
         Engine::Paths::SetPersistentDataPath("");
         Engine::Preferences::Reload();
@@ -62,7 +59,7 @@ protected:
 
     // Builds the service and, unless told otherwise, runs the frame in which its manager starts.
     AudioService& Build(bool start = true) {
-        service = std::make_unique<AudioService>(&settings);
+        service = std::make_unique<AudioService>(&settings, debugLog);
         if (start) StepFrames(1);
         return *service;
     }
@@ -78,6 +75,8 @@ protected:
     }
 
     AudioServiceSettings settings;
+    // The locator's switch as the next Build hands it over.
+    bool debugLog = true;
     std::shared_ptr<AudioLibrary> library;
     std::unique_ptr<AudioService> service;
 };

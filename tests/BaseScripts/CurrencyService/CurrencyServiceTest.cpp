@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "BaseScripts/Runtime/CurrencyService/CurrenciesEntity.h"
+#include "BaseScripts/Runtime/CurrencyService/ICurrencyService.h"
 #include "BaseScripts/Runtime/SaveService/EncryptedSaveHandler.h"
+#include "BaseScripts/Runtime/SaveService/ISaveService.h"
 #include "BaseScripts/Runtime/SaveService/SaveFileKey.h"
 #include "BaseScripts/Runtime/TovaneServices.h"
 #include "tests/BaseScripts/Support/BaseServicesFixture.h"

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "BaseScripts/Runtime/LevelService/ILevelService.h"
 #include "BaseScripts/Runtime/LevelService/LevelServiceEntity.h"
 #include "BaseScripts/Runtime/LevelService/PlayHistoryEntity.h"
 #include "BaseScripts/Runtime/SaveService/EncryptedSaveHandler.h"
+#include "BaseScripts/Runtime/SaveService/ISaveService.h"
 #include "BaseScripts/Runtime/SaveService/SaveFileKey.h"
 #include "BaseScripts/Runtime/TovaneServices.h"
 #include "engine/platform/Files.h"

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "BaseScripts/Runtime/LevelService/ILevelService.h"
 #include "BaseScripts/Runtime/SaveService/EncryptedSaveHandler.h"
 #include "BaseScripts/Runtime/SaveService/SaveFileKey.h"
+#include "BaseScripts/Runtime/SceneService/ISceneService.h"
 #include "BaseScripts/Runtime/TovaneServices.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Files.h"

@@ -5,11 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include "BaseScripts/Runtime/AudioService/IAudioService.h"
+#include "BaseScripts/Runtime/CameraService/ICameraService.h"
 #include "BaseScripts/Runtime/CurrencyService/CurrenciesEntity.h"
+#include "BaseScripts/Runtime/CurrencyService/ICurrencyService.h"
+#include "BaseScripts/Runtime/InputService/IInputService.h"
+#include "BaseScripts/Runtime/LevelService/ILevelService.h"
 #include "BaseScripts/Runtime/LevelService/LevelServiceEntity.h"
+#include "BaseScripts/Runtime/PoolService/IPoolService.h"
 #include "BaseScripts/Runtime/SaveService/EncryptedSaveHandler.h"
+#include "BaseScripts/Runtime/SaveService/ISaveService.h"
 #include "BaseScripts/Runtime/SaveService/SaveFileKey.h"
+#include "BaseScripts/Runtime/SceneService/ISceneService.h"
 #include "BaseScripts/Runtime/TovaneServices.h"
+#include "BaseScripts/Runtime/UIAnimationService/IUIAnimationService.h"
+#include "BaseScripts/Runtime/WindowService/IWindowService.h"
 #include "engine/core/World.h"
 #include "engine/platform/Files.h"
 #include "tests/BaseScripts/Support/BaseServicesFixture.h"
@@ -137,6 +147,16 @@ TEST_F(TovaneServicesTest, DebugLogSwitchesTheSaveServicesProgressLinesButNotIts
         TovaneServices::CurrencyService()->GetCurrency("gold");
         EXPECT_EQ(logs->Contains("[SaveService] GetData, Entity currencies"), debugLog);
         EXPECT_EQ(TovaneServices::DebugLog(), debugLog);
+    }
+}
+
+TEST_F(TovaneServicesTest, DebugLogGovernsTheAudioListenerWarningFromTheFirstStart) {
+    // The audio service looks for a listener as it is built, before any other service exists.
+    for (bool debugLog : {false, true}) {
+        RestartApplication();
+        logs->Clear();
+        StartServices(Settings(debugLog));
+        EXPECT_EQ(logs->Contains("Scene is missing an AudioListener!"), debugLog) << "debugLog " << debugLog;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BaseScripts/Runtime/PoolService/IPoolService.h"
 #include "BaseScripts/Runtime/PoolService/IPoolable.h"
 #include "BaseScripts/Runtime/PoolService/PoolService.h"
 #include "BaseScripts/Runtime/TovaneServices.h"

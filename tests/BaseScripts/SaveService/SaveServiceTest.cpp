@@ -56,7 +56,7 @@ public:
 
 class SaveServiceTest : public TestSupport::BaseServicesFixture {
 protected:
-    std::unique_ptr<SaveService> NewService() { return std::make_unique<SaveService>(std::make_unique<EncryptedSaveHandler>(TestKey)); }
+    std::unique_ptr<SaveService> NewService() { return std::make_unique<SaveService>(std::make_unique<EncryptedSaveHandler>(TestKey), true); }
     std::string PathOf(const std::string& key) const { return EncryptedSaveHandler(TestKey).PathOf(key); }
     void WriteStored(const std::string& key, const std::string& text) { EncryptedSaveHandler(TestKey).SaveData(key, text); }
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BaseScripts/Runtime/TovaneServices.h"
+#include "BaseScripts/Runtime/TovaneSettings.h"
 #include "tests/support/EngineFixture.h"
 
 namespace TestSupport {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BaseScripts/Runtime/PoolService/IPoolService.h"
 #include "BaseScripts/Runtime/UIAnimationService/UIAnimationService.h"
 #include "BaseScripts/Runtime/UIAnimationService/UIParticle.h"
 #include "BaseScripts/Runtime/Utilities/SettingsReader.h"
@@ -38,6 +39,7 @@ protected:
         settings.defaultUIAnimParticle = particleTemplate;
         settings.defaultDestinationActionData = Style();
         service = std::make_unique<UIAnimator::UIAnimationService>(&settings);
+        service->SetPoolService(TovaneServices::PoolService());
     }
 
     // Homes in without drift; full homing speed moves 12 pixels a step.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BaseScripts/Runtime/PoolService/IPoolService.h"
 #include "BaseScripts/Runtime/TovaneServices.h"
 #include "engine/core/Core.h"
 #include "engine/physics/SphereCollider.h"

@@ -9,6 +9,7 @@
 #include "BaseScripts/Runtime/CameraService/ICameraService.h"
 #include "BaseScripts/Runtime/SceneService/SceneTransitionController.h"
 #include "BaseScripts/Runtime/TovaneServices.h"
+#include "BaseScripts/Runtime/TovaneSettings.h"
 #include "BaseScripts/Runtime/Utilities/SettingsReader.h"
 #include "BaseScripts/Runtime/WindowService/IWindowService.h"
 #include "BaseScripts/Runtime/WindowService/WindowCanvas.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/scenes/TestScene.h"
 #include "tests/support/EngineFixture.h"
 

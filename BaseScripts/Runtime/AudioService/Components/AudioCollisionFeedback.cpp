@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "BaseScripts/Runtime/AudioService/AudioLocator.h"
+#include "BaseScripts/Runtime/AudioService/AudioService.h"
 #include "BaseScripts/Runtime/AudioService/IAudioService.h"
 #include "BaseScripts/Runtime/AudioService/Utils.h"
 
@@ -23,7 +23,7 @@ Engine::Vector3 PointOf(const Engine::Collision2D& c) {
 
 void AudioCollisionFeedback::Play(int layer, Engine::Vector3 point) {
     if (!Utils::Contains(collidesWith, layer)) return;
-    if (IAudioService* service = AudioLocator::Service()) service->PlaySound(audio, point, nullptr);
+    if (IAudioService* service = AudioService::Instance()) service->PlaySound(audio, point, nullptr);
 }
 
 void AudioCollisionFeedback::TriggerSound(const Engine::Collision& collision) { Play(collision.layer, PointOf(collision)); }

@@ -1,7 +1,7 @@
 #include "BaseScripts/Runtime/AudioService/Components/AudioEvents.h"
 
 #include "BaseScripts/Runtime/AudioService/AudioLibrary.h"
-#include "BaseScripts/Runtime/AudioService/AudioLocator.h"
+#include "BaseScripts/Runtime/AudioService/AudioService.h"
 #include "BaseScripts/Runtime/AudioService/IAudioService.h"
 
 namespace Tovane::BaseServices::Audio {
@@ -15,11 +15,11 @@ std::shared_ptr<const GeneratedAudioEnum> SoundEnum(IAudioService& service) {
 } // namespace
 
 void AudioEvents::PlaySoundByReference(SoundFileObject* sound) {
-    if (IAudioService* service = AudioLocator::Service()) service->PlaySound(sound, &transform(), nullptr);
+    if (IAudioService* service = AudioService::Instance()) service->PlaySound(sound, &transform(), nullptr);
 }
 
 int AudioEvents::SoundNameToIndex(const std::string& enumName) {
-    IAudioService* service = AudioLocator::Service();
+    IAudioService* service = AudioService::Instance();
     if (service == nullptr) return -1;
     auto dot = enumName.rfind('.');
     std::string name = dot == std::string::npos ? enumName : enumName.substr(dot + 1);
@@ -33,14 +33,14 @@ int AudioEvents::SoundNameToIndex(const std::string& enumName) {
 void AudioEvents::PlaySoundByEnum(const std::string& enumName) {
     int index = SoundNameToIndex(enumName);
     if (index < 0) return;
-    IAudioService* service = AudioLocator::Service();
+    IAudioService* service = AudioService::Instance();
     service->PlaySound(SoundEnum(*service)->Value(index), &transform(), nullptr);
 }
 
 void AudioEvents::StopByEnum(const std::string& enumName, bool stopInstantly) {
     int index = SoundNameToIndex(enumName);
     if (index < 0) return;
-    IAudioService* service = AudioLocator::Service();
+    IAudioService* service = AudioService::Instance();
     service->StopSound(SoundEnum(*service)->Value(index), &transform(), stopInstantly);
 }
 
@@ -48,16 +48,16 @@ void AudioEvents::StopSoundByEnum(const std::string& enumName) { StopByEnum(enum
 void AudioEvents::StopSoundByEnumInstantly(const std::string& enumName) { StopByEnum(enumName, true); }
 
 void AudioEvents::SetMasterVolume(float newVal) {
-    if (IAudioService* service = AudioLocator::Service()) service->SetMasterVolume(newVal);
+    if (IAudioService* service = AudioService::Instance()) service->SetMasterVolume(newVal);
 }
 void AudioEvents::SetMusicVolume(float newVal) {
-    if (IAudioService* service = AudioLocator::Service()) service->SetMusicVolume(newVal);
+    if (IAudioService* service = AudioService::Instance()) service->SetMusicVolume(newVal);
 }
 void AudioEvents::SetSoundVolume(float newVal) {
-    if (IAudioService* service = AudioLocator::Service()) service->SetSoundVolume(newVal);
+    if (IAudioService* service = AudioService::Instance()) service->SetSoundVolume(newVal);
 }
 void AudioEvents::SetVoiceVolume(float newVal) {
-    if (IAudioService* service = AudioLocator::Service()) service->SetVoiceVolume(newVal);
+    if (IAudioService* service = AudioService::Instance()) service->SetVoiceVolume(newVal);
 }
 
 } // namespace Tovane::BaseServices::Audio

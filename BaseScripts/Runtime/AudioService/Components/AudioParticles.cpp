@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "BaseScripts/Runtime/AudioService/AudioLocator.h"
+#include "BaseScripts/Runtime/AudioService/AudioService.h"
 #include "BaseScripts/Runtime/AudioService/IAudioService.h"
 #include "engine/core/GameObject.h"
 
@@ -35,7 +35,7 @@ int AudioParticles::GetYoungestParticle(int numPartAlive, const std::vector<Engi
 
 void AudioParticles::PlaySound() {
     // Both settings sound when a particle is emitted.
-    if (IAudioService* service = AudioLocator::Service()) service->PlaySound(audio, &transform(), nullptr);
+    if (IAudioService* service = AudioService::Instance()) service->PlaySound(audio, &transform(), nullptr);
 }
 
 } // namespace Tovane::BaseServices::Audio

@@ -1,6 +1,6 @@
 #include "BaseScripts/Runtime/AudioService/Components/AudioTriggerFeedback.h"
 
-#include "BaseScripts/Runtime/AudioService/AudioLocator.h"
+#include "BaseScripts/Runtime/AudioService/AudioService.h"
 #include "BaseScripts/Runtime/AudioService/IAudioService.h"
 #include "BaseScripts/Runtime/AudioService/Utils.h"
 #include "engine/physics/Collider.h"
@@ -10,7 +10,7 @@ namespace Tovane::BaseServices::Audio {
 
 void AudioTriggerFeedback::Play(int layer) {
     if (!Utils::Contains(triggersWith, layer)) return;
-    if (IAudioService* service = AudioLocator::Service()) service->PlaySound(audio, &transform(), nullptr);
+    if (IAudioService* service = AudioService::Instance()) service->PlaySound(audio, &transform(), nullptr);
 }
 
 void AudioTriggerFeedback::TriggerSound(Engine::Collider& other) { Play(other.gameObject().layer); }

@@ -1,6 +1,6 @@
 #include "BaseScripts/Runtime/AudioService/Components/MusicPlayer.h"
 
-#include "BaseScripts/Runtime/AudioService/AudioLocator.h"
+#include "BaseScripts/Runtime/AudioService/AudioService.h"
 #include "BaseScripts/Runtime/AudioService/IAudioService.h"
 #include "engine/tasks/Awaitables.h"
 
@@ -31,21 +31,21 @@ void MusicPlayer::OnDisable() {
 }
 
 void MusicPlayer::OnDestroy() {
-    if (AudioLocator::Service() == nullptr) return;
+    if (AudioService::Instance() == nullptr) return;
     if (onDestroy == AudioPlaybackBehaviour::Stop) Stop();
     else if (onDestroy == AudioPlaybackBehaviour::Play) Play();
 }
 
 Engine::Task<void> MusicPlayer::PlayDelayed(Engine::CancellationToken token) {
     co_await Engine::Yield(token);
-    co_await Engine::WaitUntil([] { return AudioLocator::Service() != nullptr; }, token);
-    co_await Engine::WaitUntil([] { return AudioLocator::Service() != nullptr && AudioLocator::Service()->Initialized(); }, token);
+    co_await Engine::WaitUntil([] { return AudioService::Instance() != nullptr; }, token);
+    co_await Engine::WaitUntil([] { return AudioService::Instance() != nullptr && AudioService::Instance()->Initialized(); }, token);
     playRoutine.reset();
     PlayBehaviour();
 }
 
 void MusicPlayer::PlayBehaviour() {
-    IAudioService* service = AudioLocator::Service();
+    IAudioService* service = AudioService::Instance();
     if (service == nullptr) return;
     switch (fadeBehaviour) {
     case FadeBehaviour::None: Play(); break;
@@ -62,7 +62,7 @@ void MusicPlayer::PlayBehaviour() {
 }
 
 void MusicPlayer::Play() {
-    IAudioService* service = AudioLocator::Service();
+    IAudioService* service = AudioService::Instance();
     if (service == nullptr) return;
     if (service->IsMusicPlaying(audio) && !restartOnReplay) return;
     if (keepPlaybackPosition) {
@@ -84,7 +84,7 @@ void MusicPlayer::Play() {
 }
 
 void MusicPlayer::Stop() {
-    if (IAudioService* service = AudioLocator::Service()) service->StopMusic(audio, &transform(), true);
+    if (IAudioService* service = AudioService::Instance()) service->StopMusic(audio, &transform(), true);
     helper = nullptr;
 }
 

@@ -1,6 +1,6 @@
 #include "BaseScripts/Runtime/AudioService/Components/SoundPlayer.h"
 
-#include "BaseScripts/Runtime/AudioService/AudioLocator.h"
+#include "BaseScripts/Runtime/AudioService/AudioService.h"
 #include "BaseScripts/Runtime/AudioService/IAudioService.h"
 #include "engine/tasks/Awaitables.h"
 
@@ -28,18 +28,18 @@ Engine::Task<void> SoundPlayer::PlayOnEnable() {
     // Always hand back first: the engine enables a component before starting it, and the start
     // must still find this play pending.
     co_await Engine::Yield();
-    co_await Engine::WaitUntil([] { return AudioLocator::Service() != nullptr; });
-    co_await Engine::WaitUntil([] { return AudioLocator::Service() != nullptr && AudioLocator::Service()->Initialized(); });
+    co_await Engine::WaitUntil([] { return AudioService::Instance() != nullptr; });
+    co_await Engine::WaitUntil([] { return AudioService::Instance() != nullptr && AudioService::Instance()->Initialized(); });
     Play();
 }
 
 void SoundPlayer::Play() {
-    if (IAudioService* service = AudioLocator::Service()) helper = service->PlaySound(audio, &transform(), nullptr);
+    if (IAudioService* service = AudioService::Instance()) helper = service->PlaySound(audio, &transform(), nullptr);
     activated = false;
 }
 
 void SoundPlayer::Stop() {
-    if (IAudioService* service = AudioLocator::Service()) service->StopSoundIfPlaying(audio, &transform(), true);
+    if (IAudioService* service = AudioService::Instance()) service->StopSoundIfPlaying(audio, &transform(), true);
 }
 
 } // namespace Tovane::BaseServices::Audio

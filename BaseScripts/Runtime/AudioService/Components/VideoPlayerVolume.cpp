@@ -1,6 +1,6 @@
 #include "BaseScripts/Runtime/AudioService/Components/VideoPlayerVolume.h"
 
-#include "BaseScripts/Runtime/AudioService/AudioLocator.h"
+#include "BaseScripts/Runtime/AudioService/AudioService.h"
 #include "BaseScripts/Runtime/AudioService/AudioServiceInternal.h"
 #include "BaseScripts/Runtime/AudioService/IAudioService.h"
 #include "engine/core/GameObject.h"
@@ -40,8 +40,11 @@ Engine::Task<void> VideoPlayerVolume::PlayRoutine() {
     player->SetEnabled(false);
     // A channel already held is used again: taking a new one at every preparation would reserve
     // the pool away one channel at a time.
-    if (!soundHelper)
-        if (AudioServiceInternal* manager = AudioLocator::Manager()) soundHelper = manager->GetFreeSoundHelper();
+    if (!soundHelper) {
+        AudioService* service = AudioService::Instance();
+        if (AudioServiceInternal* manager = service != nullptr ? service->InternalInstance() : nullptr)
+            soundHelper = manager->GetFreeSoundHelper();
+    }
     if (SoundChannelHelper* channel = soundHelper.Get()) {
         channel->Reserved = true;
         Engine::AudioSource* source = channel->AudioSource();
@@ -71,8 +74,8 @@ Engine::Task<void> VideoPlayerVolume::PlayRoutine() {
 }
 
 void VideoPlayerVolume::SubscribeToVolumeEvents() {
-    IAudioService* service = AudioLocator::Service();
-    AudioServiceInternal* m = AudioLocator::Manager();
+    IAudioService* service = AudioService::Instance();
+    AudioServiceInternal* m = service != nullptr ? service->InternalInstance() : nullptr;
     if (service == nullptr || m == nullptr) return;
     Engine::Handle<AudioServiceInternal> manager(m);
     auto handler = [this](float v) { OnUpdateVolume(v); };

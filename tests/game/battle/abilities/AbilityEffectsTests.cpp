@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "BaseScripts/Runtime/PoolService/IPoolService.h"
 #include "BaseScripts/Runtime/TovaneServices.h"
+#include "BaseScripts/Runtime/TovaneSettings.h"
 #include "engine/core/GameObject.h"
 #include "game/battle/abilities/AbilityEffects.h"
 #include "game/battle/abilities/TriggerAbilityPrefabs.h"
