@@ -1,4 +1,5 @@
 #include "BaseScripts/Runtime/TovaneSettings.h"
+#include "engine/platform/AssetFiles.h"
 
 #include <functional>
 
@@ -16,9 +17,9 @@ using Loader = std::function<bool(const Engine::Json&, const std::string&, std::
 bool LoadAsset(const std::string& path, const std::string& fallsBack, const Loader& load) {
     std::string error;
     try {
-        const Engine::Json json = Utilities::SettingsReader::ReadAssetFile(path);
+        const Engine::Json json = Engine::AssetFiles::ReadJson(path);
         if (load(json, path, error)) return true;
-    } catch (const Utilities::SettingsError& e) {
+    } catch (const Engine::AssetError& e) {
         error = e.what();
     }
     Engine::Log::Error("Settings asset refused: " + error + "; " + fallsBack + " uses its default settings");
@@ -39,16 +40,16 @@ struct Paths {
 };
 
 bool LoadPaths(const Engine::Json& json, const std::string& file, Paths& out, std::string& error) {
-    return Utilities::ReadSettings(json, file, out, error, [](Utilities::SettingsReader& reader, Paths& paths) {
-        reader.Read("cameraServiceSettings", paths.camera);
-        reader.Read("audioServiceSettings", paths.audio);
-        reader.Read("sceneServiceSettings", paths.scene);
-        reader.Read("windowServiceSettings", paths.window);
-        reader.Read("levelServiceSettings", paths.level);
-        reader.Read("currencyServiceSettings", paths.currency);
-        reader.Read("poolServiceSettings", paths.pool);
-        reader.Read("uiAnimationServiceSettings", paths.uiAnimation);
-        reader.Read("debugLog", paths.debugLog);
+    return Utilities::ReadSettings(json, file, out, error, [](Engine::AssetReader& reader, Paths& paths) {
+        reader.Optional("cameraServiceSettings", paths.camera);
+        reader.Optional("audioServiceSettings", paths.audio);
+        reader.Optional("sceneServiceSettings", paths.scene);
+        reader.Optional("windowServiceSettings", paths.window);
+        reader.Optional("levelServiceSettings", paths.level);
+        reader.Optional("currencyServiceSettings", paths.currency);
+        reader.Optional("poolServiceSettings", paths.pool);
+        reader.Optional("uiAnimationServiceSettings", paths.uiAnimation);
+        reader.Optional("debugLog", paths.debugLog);
     });
 }
 

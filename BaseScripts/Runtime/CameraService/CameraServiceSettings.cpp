@@ -12,29 +12,29 @@ const CameraConfig* CameraServiceSettings::GetConfigByName(std::string_view name
 
 bool LoadCameraServiceSettings(const Engine::Json& json, const std::string& file, CameraServiceSettings& out,
                                std::string& error) {
-    return Utilities::ReadSettings(json, file, out, error, [&](Utilities::SettingsReader& reader, CameraServiceSettings& settings) {
-        reader.ReadObjects("noiseProfiles", [&](Utilities::SettingsReader& entry, std::size_t) {
+    return Utilities::ReadSettings(json, file, out, error, [&](Engine::AssetReader& reader, CameraServiceSettings& settings) {
+        reader.OptionalObjects("noiseProfiles", Engine::ListRule::AllowEmpty, [&](Engine::AssetReader& entry, std::size_t) {
             NamedNoiseProfile named{{}, std::make_shared<Engine::NoiseSettings>()};
-            entry.Read("name", named.name);
+            entry.Optional("name", named.name);
             if (named.name.empty()) entry.Fail("name", "must name the profile");
             for (const auto& earlier : settings.noiseProfiles)
                 if (earlier.name == named.name) entry.Fail("name", "repeats the profile '" + named.name + "'");
-            entry.Read("positionAmplitude", named.profile->positionAmplitude);
-            entry.Read("positionFrequency", named.profile->positionFrequency);
-            entry.Read("rotationAmplitude", named.profile->rotationAmplitude);
-            entry.Read("rotationFrequency", named.profile->rotationFrequency);
+            entry.Optional("positionAmplitude", named.profile->positionAmplitude);
+            entry.Optional("positionFrequency", named.profile->positionFrequency);
+            entry.Optional("rotationAmplitude", named.profile->rotationAmplitude);
+            entry.Optional("rotationFrequency", named.profile->rotationFrequency);
             settings.noiseProfiles.push_back(std::move(named));
         });
-        auto readNoise = [&](Utilities::SettingsReader& at, std::string_view field) -> std::shared_ptr<Engine::NoiseSettings> {
+        auto readNoise = [&](Engine::AssetReader& at, std::string_view field) -> std::shared_ptr<Engine::NoiseSettings> {
             std::string name;
-            if (!at.Read(field, name) || name.empty()) return nullptr;
+            if (!at.Optional(field, name) || name.empty()) return nullptr;
             for (const auto& named : settings.noiseProfiles)
                 if (named.name == name) return named.profile;
             at.Fail(field, "names no noise profile: '" + name + "'");
         };
-        reader.ReadObjects("cameraConfigs", [&](Utilities::SettingsReader& entry, std::size_t) {
+        reader.OptionalObjects("cameraConfigs", Engine::ListRule::AllowEmpty, [&](Engine::AssetReader& entry, std::size_t) {
             CameraConfig config;
-            entry.Read("name", config.name);
+            entry.Optional("name", config.name);
             if (config.name.empty()) entry.Fail("name", "must name the camera");
             config.shakeNoise = readNoise(entry, "shakeNoise");
             settings.cameraConfigs.push_back(std::move(config));

@@ -19,13 +19,13 @@ int LevelServiceSettings::LevelCount(const std::string& setId) const {
 
 bool LoadLevelServiceSettings(const Engine::Json& json, const std::string& file, LevelServiceSettings& out,
                               std::string& error, const LevelConfigResolver& resolve) {
-    return Utilities::ReadSettings(json, file, out, error, [&](Utilities::SettingsReader& reader, LevelServiceSettings& settings) {
-        reader.ReadObjects("levelSets", [&](Utilities::SettingsReader& entry, std::size_t) {
+    return Utilities::ReadSettings(json, file, out, error, [&](Engine::AssetReader& reader, LevelServiceSettings& settings) {
+        reader.OptionalObjects("levelSets", Engine::ListRule::AllowEmpty, [&](Engine::AssetReader& entry, std::size_t) {
             auto set = std::make_shared<LevelSet>();
-            entry.Read("id", set->id);
-            entry.Read("playLastLevelAfterCompleted", set->playLastLevelAfterCompleted);
+            entry.Optional("id", set->id);
+            entry.Optional("playLastLevelAfterCompleted", set->playLastLevelAfterCompleted);
             std::vector<std::string> ids;
-            entry.Read("levels", ids);
+            entry.Optional("levels", ids);
             for (std::size_t i = 0; i < ids.size(); ++i) {
                 std::shared_ptr<LevelConfig> level = resolve ? resolve(ids[i]) : LevelConfigRegistry::Find(ids[i]);
                 if (!level) entry.Fail("levels[" + std::to_string(i) + "]", "no level asset has the id '" + ids[i] + "'");
@@ -33,9 +33,9 @@ bool LoadLevelServiceSettings(const Engine::Json& json, const std::string& file,
             }
             settings.levelSets.push_back(std::move(set));
         });
-        reader.Read("loadLevelIfFirstLevelNotCompleted", settings.loadLevelIfFirstLevelNotCompleted);
-        reader.Read("startLevelSelected", settings.startLevelSelected);
-        reader.Read("startingLevel", settings.startingLevel);
+        reader.Optional("loadLevelIfFirstLevelNotCompleted", settings.loadLevelIfFirstLevelNotCompleted);
+        reader.Optional("startLevelSelected", settings.startLevelSelected);
+        reader.Optional("startingLevel", settings.startingLevel);
     });
 }
 

@@ -15,15 +15,15 @@ void PoolServiceSettings::InitializePoolItem(IPoolService& pools, const PoolInit
 
 bool LoadPoolServiceSettings(const Engine::Json& json, const std::string& file, PoolServiceSettings& out,
                              std::string& error) {
-    return Utilities::ReadSettings(json, file, out, error, [&](Utilities::SettingsReader& reader, PoolServiceSettings& settings) {
-        reader.Read("defaultPoolCapacity", settings.defaultPoolCapacity);
-        reader.Read("defaultPoolPreload", settings.defaultPoolPreload);
-        reader.ReadObjects("poolInitializeData", [&](Utilities::SettingsReader& entry, std::size_t) {
+    return Utilities::ReadSettings(json, file, out, error, [&](Engine::AssetReader& reader, PoolServiceSettings& settings) {
+        reader.Optional("defaultPoolCapacity", settings.defaultPoolCapacity);
+        reader.Optional("defaultPoolPreload", settings.defaultPoolPreload);
+        reader.OptionalObjects("poolInitializeData", Engine::ListRule::AllowEmpty, [&](Engine::AssetReader& entry, std::size_t) {
             PoolInitializeData data;
-            data.poolItem = entry.ReadTemplate("poolItem");
+            data.poolItem = Utilities::ReadTemplate(entry, "poolItem");
             if (!data.poolItem) entry.Fail("poolItem", "must name an object template");
-            entry.Read("preload", data.preload);
-            entry.Read("capacity", data.capacity);
+            entry.Optional("preload", data.preload);
+            entry.Optional("capacity", data.capacity);
             settings.poolInitializeData.push_back(std::move(data));
         });
     });

@@ -6,21 +6,21 @@ namespace Tovane::BaseServices::SceneServices {
 
 namespace {
 
-void ReadSceneConfig(Utilities::SettingsReader& reader, SceneConfig& config) {
-    bool hasReference = reader.ReadObject("sceneReference", [&](Utilities::SettingsReader& reference) {
-        if (!reference.Read("buildIndex", config.sceneReference.buildIndex)) reference.Fail("buildIndex", "is missing");
+void ReadSceneConfig(Engine::AssetReader& reader, SceneConfig& config) {
+    bool hasReference = reader.OptionalObject("sceneReference", [&](Engine::AssetReader& reference) {
+        if (!reference.Optional("buildIndex", config.sceneReference.buildIndex)) reference.Fail("buildIndex", "is missing");
         if (config.sceneReference.buildIndex < 0) reference.Fail("buildIndex", "must not be negative");
-        reference.Read("name", config.sceneReference.name);
+        reference.Optional("name", config.sceneReference.name);
     });
     if (!hasReference) reader.Fail("sceneReference", "is missing");
     std::string mode;
-    if (reader.Read("loadMode", mode)) {
+    if (reader.Optional("loadMode", mode)) {
         if (mode == "Additive") config.loadMode = Engine::LoadSceneMode::Additive;
         else if (mode == "Single") config.loadMode = Engine::LoadSceneMode::Single;
         else reader.Fail("loadMode", "expected \"Additive\" or \"Single\"");
     }
-    reader.Read("removeAllOtherScenes", config.removeAllOtherScenes);
-    reader.Read("showSceneTransition", config.showSceneTransition);
+    reader.Optional("removeAllOtherScenes", config.removeAllOtherScenes);
+    reader.Optional("showSceneTransition", config.showSceneTransition);
 }
 
 } // namespace
@@ -33,10 +33,10 @@ const SceneReference* SceneServiceSettings::GetSceneReferenceByBuildIndex(int bu
 
 bool LoadSceneServiceSettings(const Engine::Json& json, const std::string& file, SceneServiceSettings& out,
                               std::string& error) {
-    return Utilities::ReadSettings(json, file, out, error, [&](Utilities::SettingsReader& reader, SceneServiceSettings& settings) {
-        reader.Read("loadTestScene", settings.loadTestScene);
+    return Utilities::ReadSettings(json, file, out, error, [&](Engine::AssetReader& reader, SceneServiceSettings& settings) {
+        reader.Optional("loadTestScene", settings.loadTestScene);
         auto named = [&](std::string_view field, std::shared_ptr<SceneConfig>& slot) {
-            reader.ReadObject(field, [&](Utilities::SettingsReader& config) {
+            reader.OptionalObject(field, [&](Engine::AssetReader& config) {
                 slot = std::make_shared<SceneConfig>();
                 ReadSceneConfig(config, *slot);
             });
@@ -46,12 +46,12 @@ bool LoadSceneServiceSettings(const Engine::Json& json, const std::string& file,
         named("splashSceneConfig", settings.splashSceneConfig);
         named("menuSceneConfig", settings.menuSceneConfig);
         named("gameSceneConfig", settings.gameSceneConfig);
-        reader.ReadObjects("sceneConfigs", [&](Utilities::SettingsReader& entry, std::size_t) {
+        reader.OptionalObjects("sceneConfigs", Engine::ListRule::AllowEmpty, [&](Engine::AssetReader& entry, std::size_t) {
             auto config = std::make_shared<SceneConfig>();
             ReadSceneConfig(entry, *config);
             settings.sceneConfigs.push_back(std::move(config));
         });
-        reader.Read("delayBeforeFirstSceneLoad", settings.delayBeforeFirstSceneLoad);
+        reader.Optional("delayBeforeFirstSceneLoad", settings.delayBeforeFirstSceneLoad);
     });
 }
 

@@ -9,14 +9,14 @@ bool DestinationActionData::CanFinish() const {
            spawnDelayFactor >= 0;
 }
 
-void ReadDestinationActionData(Utilities::SettingsReader& reader, DestinationActionData& out) {
+void ReadDestinationActionData(Engine::AssetReader& reader, DestinationActionData& out) {
     DestinationActionData data = out;
-    reader.Read("speed", data.speed);
-    reader.Read("speedRandX", data.speedRandX);
-    reader.Read("speedRandY", data.speedRandY);
-    reader.Read("scale", data.scale);
-    reader.Read("spawnDelayFactor", data.spawnDelayFactor);
-    reader.Read("bounceBack", data.bounceBack);
+    reader.Optional("speed", data.speed);
+    reader.Optional("speedRandX", data.speedRandX);
+    reader.Optional("speedRandY", data.speedRandY);
+    reader.Optional("scale", data.scale);
+    reader.Optional("spawnDelayFactor", data.spawnDelayFactor);
+    reader.Optional("bounceBack", data.bounceBack);
     if (!(data.speed > 0)) reader.Fail("speed", "must be above 0, or the particles never reach their target");
     if (data.speedRandX.x > data.speedRandX.y) reader.Fail("speedRandX", "has its minimum (x) above its maximum (y)");
     if (data.speedRandY.x > data.speedRandY.y) reader.Fail("speedRandY", "has its minimum (x) above its maximum (y)");

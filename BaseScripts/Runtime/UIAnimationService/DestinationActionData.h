@@ -1,7 +1,7 @@
 #pragma once
 // The flight style of a fly-to-target burst: homing speed and random drift (in particle heights),
 // the size particles grow to, the spacing of spawns and whether arrivals bounce off the target.
-#include "BaseScripts/Runtime/Utilities/SettingsReader.h"
+#include "engine/json/AssetReader.h"
 #include "engine/core/Math.h"
 
 namespace Tovane::BaseServices::UIAnimator {
@@ -24,7 +24,7 @@ struct DestinationActionData {
 
 // Reads {"speed", "speedRandX": {"x", "y"}, "speedRandY", "scale": {"x", "y", "z"},
 // "spawnDelayFactor", "bounceBack"}; members left out keep their values. A style that could never
-// finish (see CanFinish) is refused with SettingsError naming the field.
-void ReadDestinationActionData(Utilities::SettingsReader& reader, DestinationActionData& out);
+// finish (see CanFinish) is refused with Engine::AssetError naming the field.
+void ReadDestinationActionData(Engine::AssetReader& reader, DestinationActionData& out);
 
 } // namespace Tovane::BaseServices::UIAnimator

@@ -6,9 +6,9 @@ namespace Tovane::BaseServices::UIAnimator {
 
 bool LoadUIAnimationServiceSettings(const Engine::Json& json, const std::string& file, UIAnimationServiceSettings& out,
                                     std::string& error) {
-    return Utilities::ReadSettings(json, file, out, error, [&](Utilities::SettingsReader& reader, UIAnimationServiceSettings& settings) {
-        settings.defaultUIAnimParticle = reader.ReadTemplate("defaultUIAnimParticle");
-        reader.ReadObject("defaultDestinationActionData", [&](Utilities::SettingsReader& data) {
+    return Utilities::ReadSettings(json, file, out, error, [&](Engine::AssetReader& reader, UIAnimationServiceSettings& settings) {
+        settings.defaultUIAnimParticle = Utilities::ReadTemplate(reader, "defaultUIAnimParticle");
+        reader.OptionalObject("defaultDestinationActionData", [&](Engine::AssetReader& data) {
             ReadDestinationActionData(data, settings.defaultDestinationActionData);
         });
     });

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "BaseScripts/Runtime/Utilities/SettingsReader.h"
+#include "engine/json/AssetReader.h"
 #include "BaseScripts/Runtime/WindowService/Fade.h"
 #include "BaseScripts/Runtime/WindowService/Scale.h"
 #include "BaseScripts/Runtime/WindowService/SwipeIn.h"
@@ -12,53 +12,53 @@ namespace Tovane::BaseServices::Windows {
 
 namespace {
 
-using Utilities::SettingsReader;
+using Engine::AssetReader;
 
-void ReadEase(SettingsReader& reader, std::string_view field, Engine::Ease& out) {
+void ReadEase(Engine::AssetReader& reader, std::string_view field, Engine::Ease& out) {
     std::string name;
-    if (!reader.Read(field, name)) return;
+    if (!reader.Optional(field, name)) return;
     const auto ease = Engine::EaseFromName(name);
     if (!ease) reader.Fail(field, "names no ease: '" + name + "'");
     out = *ease;
 }
 
-void ReadDuration(SettingsReader& reader, float& out) {
-    reader.Read("duration", out);
+void ReadDuration(Engine::AssetReader& reader, float& out) {
+    reader.Optional("duration", out);
     if (out < 0) reader.Fail("duration", "must not be negative");
 }
 
 template <class Swipe>
-std::shared_ptr<WindowAnimation> ReadSwipe(SettingsReader& reader) {
+std::shared_ptr<WindowAnimation> ReadSwipe(Engine::AssetReader& reader) {
     auto swipe = std::make_shared<Swipe>();
-    reader.Read("fromAlpha", swipe->fromAlpha);
-    reader.Read("toAlpha", swipe->toAlpha);
+    reader.Optional("fromAlpha", swipe->fromAlpha);
+    reader.Optional("toAlpha", swipe->toAlpha);
     ReadEase(reader, "easeAlpha", swipe->easeAlpha);
     ReadDuration(reader, swipe->duration);
-    reader.Read("positionOffset", swipe->positionOffset);
-    reader.Read("direction", swipe->direction);
+    reader.Optional("positionOffset", swipe->positionOffset);
+    reader.Optional("direction", swipe->direction);
     ReadEase(reader, "easePosition", swipe->easePosition);
     return swipe;
 }
 
-std::shared_ptr<WindowAnimation> ReadAnimation(SettingsReader& reader) {
+std::shared_ptr<WindowAnimation> ReadAnimation(Engine::AssetReader& reader) {
     std::string type;
-    if (!reader.Read("type", type)) reader.Fail("type", "is missing");
+    if (!reader.Optional("type", type)) reader.Fail("type", "is missing");
     if (type == "Fade") {
         auto fade = std::make_shared<Fade>();
-        reader.Read("from", fade->from);
-        reader.Read("to", fade->to);
+        reader.Optional("from", fade->from);
+        reader.Optional("to", fade->to);
         ReadDuration(reader, fade->duration);
         ReadEase(reader, "ease", fade->ease);
         return fade;
     }
     if (type == "Scale") {
         auto scale = std::make_shared<Scale>();
-        reader.Read("fromAlpha", scale->fromAlpha);
-        reader.Read("toAlpha", scale->toAlpha);
+        reader.Optional("fromAlpha", scale->fromAlpha);
+        reader.Optional("toAlpha", scale->toAlpha);
         ReadEase(reader, "easeAlpha", scale->easeAlpha);
         ReadDuration(reader, scale->duration);
-        reader.Read("fromScale", scale->fromScale);
-        reader.Read("toScale", scale->toScale);
+        reader.Optional("fromScale", scale->fromScale);
+        reader.Optional("toScale", scale->toScale);
         ReadEase(reader, "easeScale", scale->easeScale);
         return scale;
     }
@@ -67,9 +67,9 @@ std::shared_ptr<WindowAnimation> ReadAnimation(SettingsReader& reader) {
     reader.Fail("type", "expected \"Fade\", \"Scale\", \"SwipeIn\" or \"SwipeOut\", not '" + type + "'");
 }
 
-std::string ReadName(SettingsReader& reader) {
+std::string ReadName(Engine::AssetReader& reader) {
     std::string name;
-    reader.Read("name", name);
+    reader.Optional("name", name);
     if (name.empty()) reader.Fail("name", "must not be empty");
     return name;
 }
@@ -86,8 +86,8 @@ bool LoadWindowConfigLibrary(const Engine::Json& json, const std::string& file, 
                              std::string& error) {
     try {
         WindowConfigLibrary library;
-        SettingsReader reader(json, file);
-        reader.ReadObjects("animations", [&](SettingsReader& entry, std::size_t) {
+        Engine::AssetReader reader(json, file);
+        reader.OptionalObjects("animations", Engine::ListRule::AllowEmpty, [&](Engine::AssetReader& entry, std::size_t) {
             const std::string name = ReadName(entry);
             for (const auto& earlier : library.animations)
                 if (earlier->name == name) entry.Fail("name", "repeats the animation '" + name + "'");
@@ -96,14 +96,14 @@ bool LoadWindowConfigLibrary(const Engine::Json& json, const std::string& file, 
             entry.Finish();
             library.animations.push_back(std::move(animation));
         });
-        auto findAnimation = [&](SettingsReader& entry, std::string_view field) -> std::shared_ptr<WindowAnimation> {
+        auto findAnimation = [&](Engine::AssetReader& entry, std::string_view field) -> std::shared_ptr<WindowAnimation> {
             std::string name;
-            if (!entry.Read(field, name) || name.empty()) return nullptr;
+            if (!entry.Optional(field, name) || name.empty()) return nullptr;
             for (const auto& animation : library.animations)
                 if (animation->name == name) return animation;
             entry.Fail(field, "names no animation: '" + name + "'");
         };
-        reader.ReadObjects("configs", [&](SettingsReader& entry, std::size_t) {
+        reader.OptionalObjects("configs", Engine::ListRule::AllowEmpty, [&](Engine::AssetReader& entry, std::size_t) {
             auto config = std::make_shared<WindowConfig>();
             config->name = ReadName(entry);
             if (library.FindConfig(config->name)) entry.Fail("name", "repeats the configuration '" + config->name + "'");
@@ -115,7 +115,7 @@ bool LoadWindowConfigLibrary(const Engine::Json& json, const std::string& file, 
         reader.Finish();
         out = std::move(library);
         return true;
-    } catch (const Utilities::SettingsError& e) {
+    } catch (const Engine::AssetError& e) {
         error = e.what();
         return false;
     }

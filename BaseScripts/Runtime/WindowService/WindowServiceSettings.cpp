@@ -1,4 +1,5 @@
 #include "BaseScripts/Runtime/WindowService/WindowServiceSettings.h"
+#include "engine/platform/AssetFiles.h"
 
 #include "BaseScripts/Runtime/Utilities/ReadSettings.h"
 
@@ -23,35 +24,35 @@ std::shared_ptr<WindowConfig> WindowServiceSettings::GetConfigByWindow(const Eng
 
 bool LoadWindowServiceSettings(const Engine::Json& json, const std::string& file, WindowServiceSettings& out,
                                std::string& error) {
-    return Utilities::ReadSettings(json, file, out, error, [&](Utilities::SettingsReader& reader, WindowServiceSettings& settings) {
+    return Utilities::ReadSettings(json, file, out, error, [&](Engine::AssetReader& reader, WindowServiceSettings& settings) {
         std::string libraryPath;
-        if (reader.Read("windowConfigs", libraryPath) && !libraryPath.empty()) {
-            const Engine::Json libraryJson = Utilities::SettingsReader::ReadAssetFile(libraryPath);
+        if (reader.Optional("windowConfigs", libraryPath) && !libraryPath.empty()) {
+            const Engine::Json libraryJson = Engine::AssetFiles::ReadJson(libraryPath);
             std::string libraryError;
             if (!LoadWindowConfigLibrary(libraryJson, libraryPath, settings.library, libraryError))
                 reader.Fail("windowConfigs", libraryError);
         }
-        auto readConfig = [&](Utilities::SettingsReader& entry, std::string_view field) -> std::shared_ptr<WindowConfig> {
+        auto readConfig = [&](Engine::AssetReader& entry, std::string_view field) -> std::shared_ptr<WindowConfig> {
             std::string name;
-            if (!entry.Read(field, name) || name.empty()) return nullptr;
+            if (!entry.Optional(field, name) || name.empty()) return nullptr;
             auto config = settings.library.FindConfig(name);
             if (!config) entry.Fail(field, "names no window configuration: '" + name + "'");
             return config;
         };
-        reader.ReadObjects("windows", [&](Utilities::SettingsReader& entry, std::size_t) {
+        reader.OptionalObjects("windows", Engine::ListRule::AllowEmpty, [&](Engine::AssetReader& entry, std::size_t) {
             WindowPrefabData data;
-            entry.Read("id", data.id);
+            entry.Optional("id", data.id);
             if (data.id.empty()) entry.Fail("id", "must name the window");
             if (settings.GetDataById(data.id) != nullptr) entry.Fail("id", "repeats the id '" + data.id + "'");
-            entry.Read("window", data.windowName);
+            entry.Optional("window", data.windowName);
             if (data.windowName.empty()) entry.Fail("window", "must name an object template");
             data.config = readConfig(entry, "config");
             settings.windows.push_back(std::move(data));
         });
-        reader.Read("ContextPrefab", settings.ContextPrefab);
-        reader.Read("DefaultID", settings.DefaultID);
+        reader.Optional("ContextPrefab", settings.ContextPrefab);
+        reader.Optional("DefaultID", settings.DefaultID);
         settings.DefaultConfig = readConfig(reader, "DefaultConfig");
-        reader.Read("DefaultWindow", settings.DefaultWindow);
+        reader.Optional("DefaultWindow", settings.DefaultWindow);
     });
 }
 

@@ -9,7 +9,7 @@
 #include "BaseScripts/Runtime/PoolService/IPoolService.h"
 #include "BaseScripts/Runtime/UIAnimationService/UIAnimationService.h"
 #include "BaseScripts/Runtime/UIAnimationService/UIParticle.h"
-#include "BaseScripts/Runtime/Utilities/SettingsReader.h"
+#include "engine/json/AssetReader.h"
 #include "engine/json/Json.h"
 #include "engine/ui/Canvas.h"
 #include "tests/BaseScripts/Support/BaseServicesFixture.h"
@@ -246,10 +246,10 @@ TEST(DestinationActionDataTest, StylesThatCouldNeverFinishAreRefusedAtLoad) {
         ASSERT_TRUE(json.has_value());
         DestinationActionData data;
         try {
-            Utilities::SettingsReader reader(*json, "Currency.json");
+            Engine::AssetReader reader(*json, "Currency.json");
             UIAnimator::ReadDestinationActionData(reader, data);
             ADD_FAILURE() << "accepted " << c.json;
-        } catch (const Utilities::SettingsError& e) {
+        } catch (const Engine::AssetError& e) {
             EXPECT_NE(std::string(e.what()).find(c.field), std::string::npos) << e.what();
         }
     }

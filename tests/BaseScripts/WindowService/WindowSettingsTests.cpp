@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "BaseScripts/Runtime/Utilities/SettingsReader.h"
+#include "engine/json/AssetReader.h"
+#include "engine/platform/AssetFiles.h"
 #include "BaseScripts/Runtime/WindowService/Fade.h"
 #include "BaseScripts/Runtime/WindowService/SwipeIn.h"
 #include "BaseScripts/Runtime/WindowService/WindowServiceSettings.h"
@@ -70,7 +71,7 @@ TEST(WindowConfigLibraryTest, RefusesWhatItCannotUse) {
 class WindowSettingsTest : public TestSupport::EngineFixture {};
 
 TEST_F(WindowSettingsTest, TheGamesWindowSettingsLoadBeforeAnyTemplateRegisters) {
-    const Engine::Json json = Tovane::BaseServices::Utilities::SettingsReader::ReadAssetFile("settings/WindowServiceSettings.json");
+    const Engine::Json json = Engine::AssetFiles::ReadJson("settings/WindowServiceSettings.json");
     Windows::WindowServiceSettings settings;
     std::string error;
     ASSERT_TRUE(Windows::LoadWindowServiceSettings(json, "WindowServiceSettings.json", settings, error)) << error;

@@ -7,10 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "BaseScripts/Runtime/CameraService/ICameraService.h"
+#include "engine/platform/AssetFiles.h"
 #include "BaseScripts/Runtime/SceneService/SceneTransitionController.h"
 #include "BaseScripts/Runtime/TovaneServices.h"
 #include "BaseScripts/Runtime/TovaneSettings.h"
-#include "BaseScripts/Runtime/Utilities/SettingsReader.h"
+#include "engine/json/AssetReader.h"
 #include "BaseScripts/Runtime/WindowService/IWindowService.h"
 #include "BaseScripts/Runtime/WindowService/WindowCanvas.h"
 #include "engine/platform/LaunchOptions.h"
@@ -29,7 +30,7 @@ using Quellor::Game::TestScene;
 
 template <class Settings, class Loader>
 void LoadAsset(const std::string& path, Settings& out, Loader load) {
-    const Engine::Json json = Utilities::SettingsReader::ReadAssetFile(path);
+    const Engine::Json json = Engine::AssetFiles::ReadJson(path);
     std::string error;
     ASSERT_TRUE(load(json, path, out, error)) << error;
 }
