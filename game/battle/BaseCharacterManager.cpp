@@ -1,7 +1,7 @@
 #include "game/battle/BaseCharacterManager.h"
 
 #include "game/battle/CharacterBase.h"
-#include "game/battle/CharacterData.h"
+#include "game/content/CharacterData.h"
 #include "game/battle/GameCharacterManager.h"
 
 namespace Quellor::Game {

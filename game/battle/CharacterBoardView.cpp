@@ -4,7 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "game/battle/CharacterBase.h"
-#include "game/battle/CharacterData.h"
+#include "game/content/CharacterData.h"
 #include "game/battle/CharacterHealthController.h"
 #include "game/menu/ValueSlider.h"
 

@@ -25,10 +25,10 @@
 #include "game/battle/GameCharacterManager.h"
 #include "game/battle/ParabolicProjectile.h"
 #include "game/battle/Projectile.h"
-#include "game/battle/StatIds.h"
+#include "game/content/StatIds.h"
 #include "game/battle/abilities/BaseAbility.h"
-#include "game/expedition/EnemyManager.h"
-#include "game/expedition/GridController.h"
+#include "game/battle/EnemyManager.h"
+#include "game/battle/GridController.h"
 
 namespace Quellor::Game {
 

@@ -1,8 +1,8 @@
 #include "game/expedition/EffectPositionIndicator.h"
 
 #include "engine/core/Log.h"
-#include "game/battle/StatData.h"
-#include "game/battle/StatModifier.h"
+#include "game/content/StatData.h"
+#include "game/content/StatModifier.h"
 #include "game/battle/StatsSystem.h"
 
 namespace Quellor::Game {

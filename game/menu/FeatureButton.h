@@ -5,7 +5,7 @@
 
 #include "engine/events/Subscription.h"
 #include "game/menu/BaseButton.h"
-#include "game/progression/FeatureConfig.h"
+#include "game/content/FeatureConfig.h"
 
 namespace Quellor::Game {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/battle/ConfigDatabase.h"
+#include "game/content/ConfigDatabase.h"
 #include "game/battle/StatsSystem.h"
 #include "game/expedition/ItemSystem.h"
 #include "game/progression/CharacterSystem.h"

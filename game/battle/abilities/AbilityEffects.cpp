@@ -18,8 +18,8 @@
 #include "game/battle/abilities/StrikeAbilityPrefabs.h"
 #include "game/battle/abilities/SupportAbilityPrefabs.h"
 #include "game/battle/abilities/TriggerAbilityPrefabs.h"
-#include "game/expedition/EnemyManager.h"
-#include "game/expedition/GridController.h"
+#include "game/battle/EnemyManager.h"
+#include "game/battle/GridController.h"
 
 namespace Quellor::Game {
 

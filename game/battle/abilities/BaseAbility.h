@@ -14,7 +14,7 @@
 #include "engine/events/Subscription.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
-#include "game/battle/StatModifier.h"
+#include "game/content/StatModifier.h"
 #include "game/battle/abilities/TriggerType.h"
 
 namespace Quellor::Game {

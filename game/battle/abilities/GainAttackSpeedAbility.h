@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/Prefab.h"
-#include "game/battle/StatModifier.h"
+#include "game/content/StatModifier.h"
 #include "game/battle/abilities/BaseAbility.h"
 
 namespace Engine {

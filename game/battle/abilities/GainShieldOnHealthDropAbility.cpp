@@ -4,7 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/battle/CharacterBase.h"
-#include "game/battle/StatIds.h"
+#include "game/content/StatIds.h"
 #include "game/battle/abilities/AbilityEffects.h"
 
 namespace Quellor::Game {

@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "game/battle/CharacterBase.h"
 #include "game/battle/CharacterCombatController.h"
-#include "game/battle/ConfigReader.h"
+#include "game/content/ConfigReader.h"
 #include "game/battle/ParabolicProjectile.h"
 #include "game/battle/abilities/AbilityEffects.h"
 

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/CharacterBase.h"
 #include "game/battle/CharacterCombatController.h"
-#include "game/battle/CharacterData.h"
+#include "game/content/CharacterData.h"
 #include "game/battle/CombatManager.h"
 #include "game/battle/DamageData.h"
 #include "game/battle/GameCharacterManager.h"

@@ -12,7 +12,7 @@
 #include "game/battle/abilities/GiveStatOnTrigger.h"
 #include "game/battle/abilities/TriggerAbilityPrefabs.h"
 #include "game/expedition/GameEconomyManager.h"
-#include "game/expedition/RoundData.h"
+#include "game/content/RoundData.h"
 #include "tests/game/battle/abilities/AbilityFixture.h"
 
 namespace {
