@@ -20,17 +20,17 @@
 #include "game/battle/CharacterAnimationController.h"
 #include "game/battle/CharacterBoneReferences.h"
 #include "game/battle/CharacterCombatController.h"
-#include "game/content/CharacterData.h"
 #include "game/battle/CombatManager.h"
 #include "game/battle/DamageData.h"
 #include "game/battle/GameCharacterManager.h"
-#include "game/content/StatIds.h"
-#include "game/battle/abilities/BaseAbility.h"
+#include "game/battle/GridController.h"
 #include "game/battle/ICombatNumbers.h"
 #include "game/battle/IRoundFlow.h"
-#include "game/progression/CharacterSystem.h"
-#include "game/battle/GridController.h"
+#include "game/battle/abilities/BaseAbility.h"
+#include "game/content/CharacterData.h"
 #include "game/content/ItemData.h"
+#include "game/content/StatIds.h"
+#include "game/progression/CharacterSystem.h"
 
 namespace Quellor::Game {
 

@@ -5,8 +5,8 @@
 #include "BaseScripts/Runtime/AudioService/IAudioService.h"
 #include "BaseScripts/Runtime/TovaneServices.h"
 #include "engine/tasks/Awaitables.h"
-#include "game/battle/GameCharacterManager.h"
 #include "game/battle/EnemyManager.h"
+#include "game/battle/GameCharacterManager.h"
 #include "game/battle/IRoundFlow.h"
 #include "game/online/QuellorAnalytics.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "game/content/CharacterStats.h"
 #include "game/battle/DamageType.h"
+#include "game/content/CharacterStats.h"
 #include "game/content/StatModifier.h"
 
 namespace Quellor::Game {

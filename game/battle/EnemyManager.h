@@ -15,7 +15,6 @@ class CharacterData;
 
 class EnemyManager : public Engine::SingletonComponent<EnemyManager, Engine::SingletonSetIn::Awake, BaseCharacterManager> {
 public:
-
     // Creates each unit through the player roster's factory and takes it over; returns the
     // number placed. Records whose definition is unknown are skipped.
     int PlaceTeam(const std::vector<GameCharacterData>& team);
@@ -30,7 +29,6 @@ public:
     void ClearTeam();
 
     void OnCharacterDied(CharacterBase& character);
-
 
 private:
     void Register(CharacterBase& character);

@@ -10,8 +10,8 @@
 #include "engine/events/Event.h"
 #include "engine/events/Subscription.h"
 #include "game/battle/BaseCharacterManager.h"
-#include "game/content/GameCharacterData.h"
 #include "game/battle/TakeDamageParticleReferences.h"
+#include "game/content/GameCharacterData.h"
 
 namespace Quellor::Game {
 

@@ -9,9 +9,9 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/tween/DOTween.h"
-#include "game/battle/IRoundFlow.h"
 #include "game/battle/IGridEntity.h"
 #include "game/battle/IGridEntityManager.h"
+#include "game/battle/IRoundFlow.h"
 
 namespace Quellor::Game {
 

@@ -3,8 +3,8 @@
 // abilities listen to, the current round, and the two results a fight hands back (a lost life,
 // the fight's end). The run provides it through ProviderSlot<IRoundFlow>.
 #include "engine/events/Event.h"
-#include "game/content/RoundData.h"
 #include "game/battle/ProviderSlot.h"
+#include "game/content/RoundData.h"
 
 namespace Quellor::Game {
 

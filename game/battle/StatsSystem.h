@@ -14,13 +14,9 @@ public:
     // Set by the scene builder.
     const Quellor::Game::StatsData* statsData = nullptr;
 
-
     const Quellor::Game::StatsData* StatsData() const { return statsData; }
     // The first entry with this id, or null (also when no asset is set).
     const StatData* GetStatData(std::string_view statId) const;
-
-
-private:
 };
 
 } // namespace Quellor::Game

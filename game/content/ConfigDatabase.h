@@ -12,17 +12,17 @@
 #include <string_view>
 #include <vector>
 
+#include "game/content/CampaignLevelConfig.h"
 #include "game/content/CharacterData.h"
 #include "game/content/CharacterDatas.h"
+#include "game/content/CharacterSystemConfig.h"
 #include "game/content/ConfigReader.h"
+#include "game/content/FeatureConfig.h"
 #include "game/content/GameCharacterData.h"
-#include "game/content/StatsData.h"
-#include "game/content/CampaignLevelConfig.h"
 #include "game/content/ItemDatas.h"
 #include "game/content/MonsterRoundGroups.h"
-#include "game/content/CharacterSystemConfig.h"
-#include "game/content/FeatureConfig.h"
 #include "game/content/PlayerLevelData.h"
+#include "game/content/StatsData.h"
 
 namespace Quellor::Game {
 

@@ -27,7 +27,6 @@ public:
     float overlapOffsetY = 20.0f;
     float overlapDistanceThreshold = 10.0f;
 
-
     void Create(const DamageData& data, Engine::Vector3 pos) override;
     void Create(float healAmount, Engine::Vector3 pos) override;
     void Create(const std::string& text, Engine::Color color, Engine::Vector3 pos) override;

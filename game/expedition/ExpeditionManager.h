@@ -28,7 +28,6 @@ public:
     OnRoundStateChanged onRoundEnd;
     Engine::Event<int> onPlayerHealthChanged;
 
-
     int PlayerHealth() const { return playerHealth; }
     int StartingRound() const { return startingRound; }
     bool IsFreshRun() const { return startingRound < 0; }

@@ -23,8 +23,6 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-
-private:
 };
 
 } // namespace Quellor::Game

@@ -27,7 +27,6 @@ public:
     const Quellor::Game::ItemDatas* ItemDatas = nullptr;
     bool allowDuplicates = false;
 
-
     // The first catalogue item with the id, or null. Callers copy it before a hero wears it.
     const ItemData* GetItemDataById(std::string_view id) const override;
     // A uniformly drawn unlocked item, or null when nothing is unlocked.

@@ -43,9 +43,6 @@ public:
 
     // Reports a click of a button that does not run the base click.
     void OnButtonClickedHandler(BaseButton* baseButton);
-
-
-private:
 };
 
 } // namespace Quellor::Game

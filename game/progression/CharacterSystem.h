@@ -28,7 +28,6 @@ public:
     std::vector<const CharacterData*> startingCharacters;
     std::vector<LevelUpRequirements> cardsRequiredForLevel;
 
-
     const Quellor::Game::CharacterDatas* CharacterDatas() const { return characterDatas; }
     const Quellor::Game::CharacterDatas* WholeCharacterDatas() const { return wholeCharacterDatas; }
     std::vector<std::string> StartingCharacterIds() const;

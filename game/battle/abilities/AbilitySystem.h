@@ -26,8 +26,6 @@ public:
     const std::string& AbilitySlotBigPrefab() const { return abilitySlotBigPrefab; }
 
     void Awake() override;
-
-private:
 };
 
 } // namespace Quellor::Game

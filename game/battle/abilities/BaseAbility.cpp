@@ -8,8 +8,8 @@
 #include "engine/text/NumberFormat.h"
 #include "game/battle/CharacterBase.h"
 #include "game/battle/CombatManager.h"
-#include "game/content/ConfigReader.h"
 #include "game/battle/IRoundFlow.h"
+#include "game/content/ConfigReader.h"
 
 namespace Quellor::Game {
 

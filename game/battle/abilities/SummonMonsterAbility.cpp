@@ -9,16 +9,16 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "game/battle/CharacterBase.h"
 #include "game/battle/CharacterCombatController.h"
+#include "game/battle/EnemyManager.h"
+#include "game/battle/GameCharacterManager.h"
+#include "game/battle/GridController.h"
+#include "game/battle/abilities/AbilityEffects.h"
 #include "game/content/CharacterData.h"
 #include "game/content/ConfigDatabase.h"
 #include "game/content/ConfigReader.h"
 #include "game/content/GameCharacterData.h"
-#include "game/battle/GameCharacterManager.h"
-#include "game/content/StatIds.h"
-#include "game/battle/abilities/AbilityEffects.h"
-#include "game/battle/EnemyManager.h"
-#include "game/battle/GridController.h"
 #include "game/content/ItemData.h"
+#include "game/content/StatIds.h"
 
 namespace Quellor::Game {
 

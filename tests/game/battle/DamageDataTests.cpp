@@ -5,9 +5,9 @@
 
 #include "engine/core/Random.h"
 #include "engine/json/JsonRecord.h"
-#include "game/content/CharacterStats.h"
 #include "game/battle/CombatHistory.h"
 #include "game/battle/DamageData.h"
+#include "game/content/CharacterStats.h"
 #include "game/content/StatModifier.h"
 
 namespace {

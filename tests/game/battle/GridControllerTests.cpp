@@ -6,14 +6,14 @@
 
 #include "engine/core/Core.h"
 #include "engine/render/BoardPlane.h"
-#include "game/content/StatData.h"
-#include "game/content/StatModifier.h"
-#include "game/content/StatsData.h"
-#include "game/battle/StatsSystem.h"
-#include "game/expedition/EffectPositionIndicator.h"
 #include "game/battle/GridController.h"
 #include "game/battle/IGridEntity.h"
 #include "game/battle/IGridEntityManager.h"
+#include "game/battle/StatsSystem.h"
+#include "game/content/StatData.h"
+#include "game/content/StatModifier.h"
+#include "game/content/StatsData.h"
+#include "game/expedition/EffectPositionIndicator.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "engine/core/World.h"
 #include "engine/render/BoardPlane.h"
-#include "game/content/CampaignLevelData.h"
-#include "game/battle/GridController.h"
 #include "game/battle/DamageData.h"
+#include "game/battle/GridController.h"
+#include "game/content/CampaignLevelData.h"
 #include "game/content/ItemData.h"
 #include "tests/game/battle/BattleFixture.h"
 

@@ -5,8 +5,8 @@
 
 #include "engine/json/Json.h"
 #include "engine/platform/Paths.h"
-#include "game/content/ConfigDatabase.h"
 #include "game/content/CampaignLevelConfig.h"
+#include "game/content/ConfigDatabase.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

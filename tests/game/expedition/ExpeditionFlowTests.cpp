@@ -10,11 +10,11 @@
 #include "engine/render/BoardPlane.h"
 #include "game/battle/CharacterBase.h"
 #include "game/battle/CharacterCombatController.h"
-#include "game/content/CharacterData.h"
 #include "game/battle/GameCharacterManager.h"
-#include "game/content/CampaignLevelData.h"
-#include "game/expedition/ExpeditionManager.h"
 #include "game/battle/GridController.h"
+#include "game/content/CampaignLevelData.h"
+#include "game/content/CharacterData.h"
+#include "game/expedition/ExpeditionManager.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include "engine/json/Json.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/BoardPlane.h"
+#include "game/battle/GridController.h"
+#include "game/battle/abilities/SummonMonsterAbility.h"
 #include "game/content/CharacterDatas.h"
 #include "game/content/ConfigDatabase.h"
 #include "game/content/ConfigReader.h"
-#include "game/battle/abilities/SummonMonsterAbility.h"
-#include "game/battle/GridController.h"
 #include "game/progression/CharacterSystem.h"
 #include "tests/game/battle/abilities/AbilityFixture.h"
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/TestScene.h"
-#include "tests/engine/sdl/FramePrediction.h"
+#include "tests/game/scenes/FramePrediction.h"
 
 using namespace Engine;
 using Quellor::Game::GameScenes;

@@ -7,13 +7,13 @@
 #include "engine/render/ShapeRenderer.h"
 #include "game/battle/CharacterBase.h"
 #include "game/battle/CharacterBoardView.h"
-#include "game/content/CharacterData.h"
 #include "game/battle/CombatManager.h"
-#include "game/battle/GameCharacterManager.h"
 #include "game/battle/EnemyManager.h"
+#include "game/battle/GameCharacterManager.h"
+#include "game/content/CharacterData.h"
 #include "game/scenes/FightScene.h"
 #include "game/scenes/GameScenes.h"
-#include "tests/engine/sdl/FramePrediction.h"
+#include "tests/game/scenes/FramePrediction.h"
 
 using namespace Engine;
 using Quellor::Game::CharacterBase;
