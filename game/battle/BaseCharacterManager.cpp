@@ -1,8 +1,8 @@
 #include "game/battle/BaseCharacterManager.h"
 
 #include "game/battle/CharacterBase.h"
-#include "game/battle/CharacterData.h"
 #include "game/battle/GameCharacterManager.h"
+#include "game/content/CharacterData.h"
 
 namespace Quellor::Game {
 

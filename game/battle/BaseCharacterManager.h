@@ -7,8 +7,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
-#include "game/battle/CharacterRole.h"
-#include "game/expedition/IGridEntityManager.h"
+#include "game/battle/IGridEntityManager.h"
+#include "game/content/CharacterRole.h"
 
 namespace Quellor::Game {
 

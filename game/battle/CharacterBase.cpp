@@ -20,16 +20,17 @@
 #include "game/battle/CharacterAnimationController.h"
 #include "game/battle/CharacterBoneReferences.h"
 #include "game/battle/CharacterCombatController.h"
-#include "game/battle/CharacterData.h"
 #include "game/battle/CombatManager.h"
 #include "game/battle/DamageData.h"
 #include "game/battle/GameCharacterManager.h"
-#include "game/battle/StatIds.h"
+#include "game/battle/GridController.h"
+#include "game/battle/ICombatNumbers.h"
+#include "game/battle/IRoundFlow.h"
 #include "game/battle/abilities/BaseAbility.h"
-#include "game/expedition/DamageIndicatorController.h"
-#include "game/expedition/ExpeditionManager.h"
-#include "game/expedition/GridController.h"
-#include "game/expedition/ItemData.h"
+#include "game/content/CharacterData.h"
+#include "game/content/ItemData.h"
+#include "game/content/StatIds.h"
+#include "game/progression/CharacterSystem.h"
 
 namespace Quellor::Game {
 
@@ -75,13 +76,17 @@ void CharacterBase::OnDestroy() { Clear(); }
 void CharacterBase::Init() {
     initialised = true;
     combatController = GetComponent<CharacterCombatController>();
-    if (characterData != nullptr) stats = characterData->GetStatsForLevel();
+    if (characterData != nullptr) {
+        // A hero stands at its collection level; without a running collection, at level 1.
+        CharacterSystem* collection = CharacterSystem::Instance();
+        stats = characterData->NewStatsForLevel(collection != nullptr ? collection->GetCharacterLevel(characterData->id) : 1);
+    }
     for (Stat& stat : stats.stats)
         if (IsStarScaled(stat.Id)) stat.AddModifier(StarCountModifierKey, starStatModifier);
     SetupAbilities();
     OnStatsChangeHandler();
-    if (ExpeditionManager* expedition = ExpeditionManager::Instance())
-        roundStartSubscription = expedition->onRoundStart.Subscribe(
+    if (IRoundFlow* run = IRoundFlow::Current())
+        roundStartSubscription = run->RoundStarted().Subscribe(
             [this](int round, const RoundData& roundData) { OnRoundStart(round, roundData); });
     if (combatController) combatController->Init();
     Setup();
@@ -242,7 +247,7 @@ void CharacterBase::TakeDamage(const IDamegeSource* source, DamageData& damageDa
         damageData.amount = std::clamp(damageData.amount * 25.0f / (armor + 25.0f), 0.0f, MaxMitigatedDamage);
         // At armour -25 the factor is infinite, and 0 * infinity must not slip past the clamp.
         if (std::isnan(damageData.amount)) damageData.amount = 0.0f;
-        if (DamageIndicatorController* numbers = DamageIndicatorController::Instance())
+        if (ICombatNumbers* numbers = ICombatNumbers::Current())
             numbers->Create(damageData, transform().position() + NumberOffset);
 
         if (CurrentShield > 0.0f) {
@@ -285,7 +290,7 @@ void CharacterBase::OnKillEnemy(CharacterBase& killed) {
 void CharacterBase::Heal(float amount) {
     const float maxHealth = StatValue(StatIds::MaxHealth);
     if (IsDead() || !FightRunning() || amount == 0.0f || CurrentHealth >= maxHealth) return;
-    if (DamageIndicatorController* numbers = DamageIndicatorController::Instance())
+    if (ICombatNumbers* numbers = ICombatNumbers::Current())
         numbers->Create(amount, transform().position() + NumberOffset);
     CurrentHealth = std::clamp(CurrentHealth + amount, 0.0f, maxHealth);
     OnStatsChangeHandler();
@@ -312,7 +317,7 @@ void CharacterBase::GainShield(float amount) {
 void CharacterBase::Stun(float duration) {
     if (IsDead()) return;
     StunTimer += duration;
-    if (DamageIndicatorController* numbers = DamageIndicatorController::Instance())
+    if (ICombatNumbers* numbers = ICombatNumbers::Current())
         numbers->Create("Stun!", StunTextColor, transform().position() + NumberOffset);
     Engine::Handle<CharacterBase> self(this);
     OnCharacterStun.Raise(*this);

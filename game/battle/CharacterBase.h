@@ -11,11 +11,11 @@
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
 #include "engine/events/Subscription.h"
-#include "game/battle/CharacterStats.h"
 #include "game/battle/IDamegable.h"
 #include "game/battle/IDamegeSource.h"
-#include "game/battle/StatModifier.h"
-#include "game/expedition/IGridEntity.h"
+#include "game/battle/IGridEntity.h"
+#include "game/content/CharacterStats.h"
+#include "game/content/StatModifier.h"
 
 namespace Engine {
 class GameObject;

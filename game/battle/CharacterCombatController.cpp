@@ -22,13 +22,13 @@
 #include "game/battle/CharacterBoneReferences.h"
 #include "game/battle/CombatManager.h"
 #include "game/battle/DamageData.h"
+#include "game/battle/EnemyManager.h"
 #include "game/battle/GameCharacterManager.h"
+#include "game/battle/GridController.h"
 #include "game/battle/ParabolicProjectile.h"
 #include "game/battle/Projectile.h"
-#include "game/battle/StatIds.h"
 #include "game/battle/abilities/BaseAbility.h"
-#include "game/expedition/EnemyManager.h"
-#include "game/expedition/GridController.h"
+#include "game/content/StatIds.h"
 
 namespace Quellor::Game {
 

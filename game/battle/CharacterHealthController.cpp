@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/tasks/Awaitables.h"
 #include "game/battle/CharacterBase.h"
-#include "game/battle/StatIds.h"
+#include "game/content/StatIds.h"
 
 namespace Quellor::Game {
 

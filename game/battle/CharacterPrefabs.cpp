@@ -23,15 +23,15 @@
 #include "game/battle/CharacterBase.h"
 #include "game/battle/CharacterBoardView.h"
 #include "game/battle/CharacterBoneReferences.h"
-#include "game/battle/CharacterData.h"
 #include "game/battle/CharacterHealthController.h"
-#include "game/battle/ConfigDatabase.h"
 #include "game/battle/CrossbowmanCombatController.h"
 #include "game/battle/CultistCombatController.h"
 #include "game/battle/ForestDruidCombatController.h"
 #include "game/battle/SleeperCombatController.h"
 #include "game/battle/ThunderMonkCombatController.h"
 #include "game/battle/abilities/AbilityEffects.h"
+#include "game/content/CharacterData.h"
+#include "game/content/ConfigDatabase.h"
 #include "game/menu/ValueSlider.h"
 
 namespace Quellor::Game {

@@ -5,23 +5,17 @@
 #include "BaseScripts/Runtime/AudioService/IAudioService.h"
 #include "BaseScripts/Runtime/TovaneServices.h"
 #include "engine/tasks/Awaitables.h"
+#include "game/battle/EnemyManager.h"
 #include "game/battle/GameCharacterManager.h"
-#include "game/expedition/EnemyManager.h"
-#include "game/expedition/ExpeditionManager.h"
+#include "game/battle/IRoundFlow.h"
 #include "game/online/QuellorAnalytics.h"
 
 namespace Quellor::Game {
-
-Engine::Handle<CombatManager> CombatManager::instance;
-
-CombatManager* CombatManager::Instance() { return instance.Get(); }
 
 int CombatManager::WinCount() const {
     return static_cast<int>(
         std::count_if(combatResults.begin(), combatResults.end(), [](const CombatHistory& h) { return h.hasWin; }));
 }
-
-void CombatManager::Awake() { instance = this; }
 
 void CombatManager::Start() {
     if (EnemyManager* enemies = EnemyManager::Instance())
@@ -29,10 +23,6 @@ void CombatManager::Start() {
     if (GameCharacterManager* players = GameCharacterManager::Instance())
         playerDiedSubscription = players->OnAllCharactersDied.Subscribe([this] { OnAllPlayerCharactersDied(); });
     if (autoStartCombat) AutoStartAsync().Forget(*this);
-}
-
-void CombatManager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
 }
 
 Engine::Task<void> CombatManager::AutoStartAsync() {
@@ -69,13 +59,13 @@ Engine::Task<void> CombatManager::StartCombatAsync() {
 }
 
 CombatType CombatManager::CurrentRoundType() const {
-    const ExpeditionManager* expedition = ExpeditionManager::Instance();
+    const IRoundFlow* expedition = IRoundFlow::Current();
     return expedition != nullptr && expedition->GetRoundData().isMonsterRound ? CombatType::Monster
                                                                                : CombatType::Player;
 }
 
 void CombatManager::LoseLife() {
-    if (ExpeditionManager* expedition = ExpeditionManager::Instance()) expedition->LoseHealth();
+    if (IRoundFlow* expedition = IRoundFlow::Current()) expedition->LoseHealth();
 }
 
 void CombatManager::OnAllPlayerCharactersDied() {
@@ -93,8 +83,8 @@ void CombatManager::OnAllEnemyCharactersDied() {
 
 void CombatManager::EndCombat() {
     isCombat = false;
-    ExpeditionManager* expedition = ExpeditionManager::Instance();
-    QuellorAnalytics::SendCombatCompletedEvent(expedition != nullptr ? expedition->round : 0,
+    IRoundFlow* expedition = IRoundFlow::Current();
+    QuellorAnalytics::SendCombatCompletedEvent(expedition != nullptr ? expedition->CurrentRound() : 0,
                                                !combatResults.empty() && combatResults.back().hasWin);
     if (expedition != nullptr) expedition->OnExpeditionEnd();
     if (combatResults.empty()) combatResults.emplace_back(CurrentRoundType(), false);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/SingletonComponent.h"
 #include "engine/events/Event.h"
 #include "engine/events/Subscription.h"
 #include "engine/tasks/Task.h"
@@ -17,7 +18,7 @@ class SoundFileObject;
 
 namespace Quellor::Game {
 
-class CombatManager : public Engine::Component {
+class CombatManager : public Engine::SingletonComponent<CombatManager> {
 public:
     using OnRoundStateChanged = Engine::Event<>;
     using OnCombatEndEvent = Engine::Event<bool>;
@@ -33,7 +34,6 @@ public:
     OnRoundStateChanged onCombatStart;
     OnCombatEndEvent onCombatEnd;
 
-    static CombatManager* Instance();
     bool IsCombat() const { return isCombat; }
     const std::vector<CombatHistory>& CombatResults() const { return combatResults; }
     int WinCount() const;
@@ -45,9 +45,7 @@ public:
     void OnAllEnemyCharactersDied();
     void EndCombat();
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     Engine::Task<void> StartCombatAsync();
@@ -55,7 +53,6 @@ private:
     CombatType CurrentRoundType() const;
     void LoseLife();
 
-    static Engine::Handle<CombatManager> instance;
     Engine::Subscription enemyDiedSubscription;
     Engine::Subscription playerDiedSubscription;
 };

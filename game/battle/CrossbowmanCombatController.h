@@ -3,20 +3,22 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
-#include "game/battle/CharacterCombatController.h"
+#include "game/battle/RangedCombatController.h"
 
 namespace Quellor::Game {
 
-class CrossbowmanCombatController : public CharacterCombatController {
+class CrossbowmanCombatController : public RangedCombatController {
 public:
     static constexpr float FlightTimeFactor = 0.2f;
 
     Engine::PrefabRef arrowPrefab;
     Engine::Handle<Engine::Transform> arrowSpawnTransform;
 
-    Engine::Task<void> AttackAsync(Engine::CancellationToken token) override;
-    void OnAttackTriggered() override;
-    Engine::Transform& GetProjectileSpawnTransform() override;
+    CrossbowmanCombatController() : RangedCombatController(FlightTimeFactor, DamageType::Physical) {}
+
+protected:
+    const Engine::PrefabRef& ProjectileTemplate() const override { return arrowPrefab; }
+    Engine::Transform* ProjectileSpawnPoint() const override { return arrowSpawnTransform.Get(); }
 };
 
 } // namespace Quellor::Game

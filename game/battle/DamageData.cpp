@@ -1,7 +1,7 @@
 #include "game/battle/DamageData.h"
 
 #include "engine/text/Format.h"
-#include "game/battle/StatIds.h"
+#include "game/content/StatIds.h"
 
 namespace Quellor::Game {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "game/battle/CharacterStats.h"
 #include "game/battle/DamageType.h"
-#include "game/battle/StatModifier.h"
+#include "game/content/CharacterStats.h"
+#include "game/content/StatModifier.h"
 
 namespace Quellor::Game {
 

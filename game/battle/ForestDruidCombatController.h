@@ -3,20 +3,22 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
-#include "game/battle/CharacterCombatController.h"
+#include "game/battle/RangedCombatController.h"
 
 namespace Quellor::Game {
 
-class ForestDruidCombatController : public CharacterCombatController {
+class ForestDruidCombatController : public RangedCombatController {
 public:
     static constexpr float FlightTimeFactor = 0.3f;
 
     Engine::PrefabRef projectilePrefab;
     Engine::Handle<Engine::Transform> projectileSpawnPoint;
 
-    Engine::Task<void> AttackAsync(Engine::CancellationToken token) override;
-    void OnAttackTriggered() override;
-    Engine::Transform& GetProjectileSpawnTransform() override;
+    ForestDruidCombatController() : RangedCombatController(FlightTimeFactor, DamageType::Magical) {}
+
+protected:
+    const Engine::PrefabRef& ProjectileTemplate() const override { return projectilePrefab; }
+    Engine::Transform* ProjectileSpawnPoint() const override { return projectileSpawnPoint.Get(); }
 };
 
 } // namespace Quellor::Game

@@ -8,13 +8,13 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/battle/CharacterBase.h"
-#include "game/battle/CharacterData.h"
 #include "game/battle/CombatManager.h"
-#include "game/expedition/CampaignLevelData.h"
-#include "game/expedition/ExpeditionManager.h"
-#include "game/expedition/GridController.h"
-#include "game/expedition/ItemData.h"
-#include "game/expedition/ItemSystem.h"
+#include "game/battle/GridController.h"
+#include "game/battle/IItemCatalogue.h"
+#include "game/battle/IRoundFlow.h"
+#include "game/content/CampaignLevelData.h"
+#include "game/content/CharacterData.h"
+#include "game/content/ItemData.h"
 #include "game/progression/CharacterSystem.h"
 
 namespace Quellor::Game {
@@ -25,20 +25,10 @@ constexpr int MaxStarCount = 4;
 
 } // namespace
 
-Engine::Handle<GameCharacterManager> GameCharacterManager::instance;
-
-GameCharacterManager* GameCharacterManager::Instance() { return instance.Get(); }
-
-void GameCharacterManager::Awake() { instance = this; }
-
 void GameCharacterManager::Start() {
-    if (ExpeditionManager* expedition = ExpeditionManager::Instance())
-        roundStartSubscription = expedition->onRoundStart.Subscribe(
+    if (IRoundFlow* run = IRoundFlow::Current())
+        roundStartSubscription = run->RoundStarted().Subscribe(
             [this](int round, const RoundData& roundData) { OnRoundStart(round, roundData); });
-}
-
-void GameCharacterManager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
 }
 
 CharacterBase* GameCharacterManager::CreateCharacterWithGameCharacterData(const GameCharacterData& gameCharacterData,
@@ -59,7 +49,7 @@ CharacterBase* GameCharacterManager::CreateCharacterWithGameCharacterData(const 
     character->SetCharacterStars(record.starCount);
     const CombatManager* combat = CombatManager::Instance();
     if (combat != nullptr && combat->isCombat) character->StatsInitWhileComabat();
-    if (const ItemSystem* items = ItemSystem::Instance())
+    if (const IItemCatalogue* items = IItemCatalogue::Current())
         for (const std::string& itemId : record.itemdIds) character->AddItem(items->GetItemDataById(itemId));
     if (!isFriend) return character;
 
@@ -127,7 +117,7 @@ bool GameCharacterManager::CanMerge(const CharacterBase& character_1, const Char
 
 void GameCharacterManager::MergeCharacters(CharacterBase& character_1, CharacterBase& targetCharacter) {
     targetCharacter.IncreaseCharacterStars();
-    const ItemSystem* items = ItemSystem::Instance();
+    const IItemCatalogue* items = IItemCatalogue::Current();
     for (const auto& item : character_1.EquippedItems()) {
         const ItemData* catalogue = items != nullptr ? items->GetItemDataById(item->id) : nullptr;
         if (catalogue != nullptr && targetCharacter.CanAddItem()) targetCharacter.AddItem(catalogue);

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/SingletonComponent.h"
 #include "engine/events/Event.h"
 #include "engine/events/Subscription.h"
 #include "game/battle/BaseCharacterManager.h"
-#include "game/battle/GameCharacterData.h"
 #include "game/battle/TakeDamageParticleReferences.h"
+#include "game/content/GameCharacterData.h"
 
 namespace Quellor::Game {
 
@@ -18,7 +19,7 @@ class CampaignLevelData;
 class CharacterData;
 class RoundData;
 
-class GameCharacterManager : public BaseCharacterManager {
+class GameCharacterManager : public Engine::SingletonComponent<GameCharacterManager, Engine::SingletonSetIn::Awake, BaseCharacterManager> {
 public:
     using OnCharacterMergeEvent = Engine::Event<CharacterBase&, CharacterBase&>;
     using OnCharacterStateChangedEvent = Engine::Event<CharacterBase&>;
@@ -32,7 +33,6 @@ public:
     OnCharacterStateChangedEvent onCharacterDied;
     OnCharacterStateChangedEvent onCharacterSold;
 
-    static GameCharacterManager* Instance();
     const Engine::PrefabRef& StunParticle() const { return stunParticle; }
     const TakeDamageParticleReferences& TakeDamageParticles() const { return takeDamageParticles; }
 
@@ -66,15 +66,12 @@ public:
     void OnCharacterDied(CharacterBase& character);
     void OnRoundStart(int round, const RoundData& roundData);
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void Register(CharacterBase& character);
     CharacterBase* Instantiate(const CharacterData& characterData, Engine::Vector3Int cell);
 
-    static Engine::Handle<GameCharacterManager> instance;
     Engine::Subscription roundStartSubscription;
 };
 

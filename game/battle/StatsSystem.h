@@ -4,26 +4,19 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
-#include "game/battle/StatsData.h"
+#include "engine/core/SingletonComponent.h"
+#include "game/content/StatsData.h"
 
 namespace Quellor::Game {
 
-class StatsSystem : public Engine::Component {
+class StatsSystem : public Engine::SingletonComponent<StatsSystem> {
 public:
     // Set by the scene builder.
     const Quellor::Game::StatsData* statsData = nullptr;
 
-    // Null until one is created and after it is destroyed.
-    static StatsSystem* Instance();
-
     const Quellor::Game::StatsData* StatsData() const { return statsData; }
     // The first entry with this id, or null (also when no asset is set).
     const StatData* GetStatData(std::string_view statId) const;
-
-    void Awake() override;
-
-private:
-    static Engine::Handle<StatsSystem> instance;
 };
 
 } // namespace Quellor::Game

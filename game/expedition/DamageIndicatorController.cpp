@@ -14,9 +14,15 @@ namespace Quellor::Game {
 
 using Engine::Vector3;
 
-Engine::Handle<DamageIndicatorController> DamageIndicatorController::instance;
+void DamageIndicatorController::Awake() {
+    SingletonComponent::Awake();
+    ProviderSlot<ICombatNumbers>::Provide(*this, *this);
+}
 
-void DamageIndicatorController::Awake() { instance = this; }
+void DamageIndicatorController::OnDestroy() {
+    SingletonComponent::OnDestroy();
+    ProviderSlot<ICombatNumbers>::Withdraw(*this);
+}
 
 void DamageIndicatorController::Create(const DamageData& data, Vector3 pos) {
     if (DamageIndicator* number = Create(pos)) number->Init(data);

@@ -8,14 +8,16 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/SingletonComponent.h"
 #include "engine/ui/RectTransform.h"
+#include "game/battle/ICombatNumbers.h"
 #include "game/expedition/DamageIndicator.h"
 
 namespace Quellor::Game {
 
 class DamageData;
 
-class DamageIndicatorController : public Engine::Component {
+class DamageIndicatorController : public Engine::SingletonComponent<DamageIndicatorController>, public ICombatNumbers {
 public:
     // A template carrying a DamageIndicator.
     Engine::PrefabRef damageIndicatorTemplate;
@@ -25,11 +27,9 @@ public:
     float overlapOffsetY = 20.0f;
     float overlapDistanceThreshold = 10.0f;
 
-    static DamageIndicatorController* Instance() { return instance.Get(); }
-
-    void Create(const DamageData& data, Engine::Vector3 pos);
-    void Create(float healAmount, Engine::Vector3 pos);
-    void Create(const std::string& text, Engine::Color color, Engine::Vector3 pos);
+    void Create(const DamageData& data, Engine::Vector3 pos) override;
+    void Create(float healAmount, Engine::Vector3 pos) override;
+    void Create(const std::string& text, Engine::Color color, Engine::Vector3 pos) override;
     // Places a number for the world position `pos`; null when no copy could be made.
     DamageIndicator* Create(Engine::Vector3 pos);
     // Only numbers near the unmoved point count, so a third number at one spot joins the second.
@@ -38,9 +38,9 @@ public:
     const std::vector<Engine::Handle<DamageIndicator>>& ActiveIndicators() const { return activeIndicators; }
 
     void Awake() override;
+    void OnDestroy() override;
 
 private:
-    static Engine::Handle<DamageIndicatorController> instance;
     std::vector<Engine::Handle<DamageIndicator>> activeIndicators;
 };
 

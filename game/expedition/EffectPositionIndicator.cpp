@@ -1,9 +1,9 @@
 #include "game/expedition/EffectPositionIndicator.h"
 
 #include "engine/core/Log.h"
-#include "game/battle/StatData.h"
-#include "game/battle/StatModifier.h"
 #include "game/battle/StatsSystem.h"
+#include "game/content/StatData.h"
+#include "game/content/StatModifier.h"
 
 namespace Quellor::Game {
 

@@ -6,15 +6,14 @@
 #include "engine/tasks/Awaitables.h"
 #include "game/battle/CombatManager.h"
 #include "game/battle/GameCharacterManager.h"
-#include "game/expedition/CampaignLevelData.h"
+#include "game/content/CampaignLevelData.h"
 
 namespace Quellor::Game {
 
-Engine::Handle<ExpeditionManager> ExpeditionManager::instance;
-
-ExpeditionManager* ExpeditionManager::Instance() { return instance.Get(); }
-
-void ExpeditionManager::Awake() { instance = this; }
+void ExpeditionManager::Awake() {
+    SingletonComponent::Awake();
+    ProviderSlot<IRoundFlow>::Provide(*this, *this);
+}
 
 void ExpeditionManager::Start() {
     if (CombatManager* combat = CombatManager::Instance())
@@ -31,7 +30,8 @@ Engine::Task<void> ExpeditionManager::StartRun() {
 }
 
 void ExpeditionManager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    SingletonComponent::OnDestroy();
+    ProviderSlot<IRoundFlow>::Withdraw(*this);
 }
 
 void ExpeditionManager::LoseHealth() {

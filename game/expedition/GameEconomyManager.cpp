@@ -2,14 +2,14 @@
 
 namespace Quellor::Game {
 
-Engine::Handle<GameEconomyManager> GameEconomyManager::instance;
-
-GameEconomyManager* GameEconomyManager::Instance() { return instance.Get(); }
-
-void GameEconomyManager::Awake() { instance = this; }
+void GameEconomyManager::Awake() {
+    SingletonComponent::Awake();
+    ProviderSlot<IGoldWallet>::Provide(*this, *this);
+}
 
 void GameEconomyManager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    SingletonComponent::OnDestroy();
+    ProviderSlot<IGoldWallet>::Withdraw(*this);
 }
 
 void GameEconomyManager::GainGold(int amount) {

@@ -3,11 +3,13 @@
 // battle scene. Only the gain side exists so far (sales and on-kill abilities pay into it).
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/SingletonComponent.h"
 #include "engine/events/Event.h"
+#include "game/battle/IGoldWallet.h"
 
 namespace Quellor::Game {
 
-class GameEconomyManager : public Engine::Component {
+class GameEconomyManager : public Engine::SingletonComponent<GameEconomyManager>, public IGoldWallet {
 public:
     using OnGoldChanged = Engine::Event<int>;
 
@@ -15,17 +17,12 @@ public:
     // Raised with the new total after every change.
     OnGoldChanged onGoldChanged;
 
-    // The newest one created; null once it is destroyed.
-    static GameEconomyManager* Instance();
     int CurrentGold() const { return currentGold; }
 
-    void GainGold(int amount);
+    void GainGold(int amount) override;
 
     void Awake() override;
     void OnDestroy() override;
-
-private:
-    static Engine::Handle<GameEconomyManager> instance;
 };
 
 } // namespace Quellor::Game

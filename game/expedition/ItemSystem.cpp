@@ -24,14 +24,14 @@ bool Contains(const std::vector<std::string>& ids, const std::string& id) {
 
 } // namespace
 
-Engine::Handle<ItemSystem> ItemSystem::instance;
-
-ItemSystem* ItemSystem::Instance() {
-    return instance.Get();
+void ItemSystem::OnDestroy() {
+    SingletonComponent::OnDestroy();
+    ProviderSlot<IItemCatalogue>::Withdraw(*this);
 }
 
 void ItemSystem::Start() {
-    instance = this;
+    SingletonComponent::Start();
+    ProviderSlot<IItemCatalogue>::Provide(*this, *this);
     if (auto* save = TovaneServices::SaveService()) save->CreateTypeData<ItemSystemEntity>(ItemSystemEntity::Key);
     ItemSystemEntity& entity = Entity();
     if (entity.unlockedItemIds.empty() && ItemDatas != nullptr) {

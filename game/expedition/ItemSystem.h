@@ -10,14 +10,16 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SingletonComponent.h"
 #include "engine/events/Subscription.h"
 #include "engine/tasks/Task.h"
-#include "game/expedition/ItemDatas.h"
+#include "game/battle/IItemCatalogue.h"
+#include "game/content/ItemDatas.h"
 #include "game/expedition/ItemSystemEntity.h"
 
 namespace Quellor::Game {
 
-class ItemSystem : public Engine::Component {
+class ItemSystem : public Engine::SingletonComponent<ItemSystem, Engine::SingletonSetIn::Start>, public IItemCatalogue {
 public:
     using ItemSystemEntity = Quellor::Game::ItemSystemEntity;
 
@@ -25,11 +27,8 @@ public:
     const Quellor::Game::ItemDatas* ItemDatas = nullptr;
     bool allowDuplicates = false;
 
-    // Null until the component has started, and after it is destroyed.
-    static ItemSystem* Instance();
-
     // The first catalogue item with the id, or null. Callers copy it before a hero wears it.
-    const ItemData* GetItemDataById(std::string_view id) const;
+    const ItemData* GetItemDataById(std::string_view id) const override;
     // A uniformly drawn unlocked item, or null when nothing is unlocked.
     const ItemData* GetRandomItem();
     // `count` items for a shop step (all different unless allowDuplicates), or nullopt when the
@@ -42,6 +41,7 @@ public:
     void ReforgeItem(ItemData& item);
 
     void Start() override;
+    void OnDestroy() override;
 
 private:
     ItemSystemEntity& Entity();
@@ -52,7 +52,6 @@ private:
     Engine::Task<void> UnlockPass();
     void AddUnlockedItems();
 
-    static Engine::Handle<ItemSystem> instance;
     ItemSystemEntity standIn;
     std::set<std::string> reportedUnknownIds;
     Engine::Subscription featureUnlockedSubscription;

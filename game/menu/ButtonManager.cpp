@@ -27,16 +27,7 @@ void SetAllInteractable(bool interactable, const std::vector<BaseButton*>* excep
 
 } // namespace
 
-Engine::Handle<ButtonManager> ButtonManager::instance;
 bool ButtonManager::isAllDisabled = false;
-
-ButtonManager* ButtonManager::Instance() {
-    return instance.Get();
-}
-
-void ButtonManager::Start() {
-    instance = this;
-}
 
 std::vector<BaseButton*> ButtonManager::AllButtons() {
     std::vector<BaseButton*> buttons;

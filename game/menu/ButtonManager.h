@@ -7,13 +7,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/SingletonComponent.h"
 #include "engine/events/Event.h"
 
 namespace Quellor::Game {
 
 class BaseButton;
 
-class ButtonManager : public Engine::Component {
+class ButtonManager : public Engine::SingletonComponent<ButtonManager, Engine::SingletonSetIn::Start> {
 public:
     using ButtonClickedEvent = Engine::Event<BaseButton*>;
 
@@ -22,7 +23,6 @@ public:
     // The global click report.
     ButtonClickedEvent OnButtonClicked;
 
-    static ButtonManager* Instance();
     // Every enabled button, in order of registration.
     static std::vector<BaseButton*> AllButtons();
     static bool isAllDisabled;
@@ -43,11 +43,6 @@ public:
 
     // Reports a click of a button that does not run the base click.
     void OnButtonClickedHandler(BaseButton* baseButton);
-
-    void Start() override;
-
-private:
-    static Engine::Handle<ButtonManager> instance;
 };
 
 } // namespace Quellor::Game

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/events/Subscription.h"
+#include "game/content/FeatureConfig.h"
 #include "game/menu/BaseButton.h"
-#include "game/progression/FeatureConfig.h"
 
 namespace Quellor::Game {
 

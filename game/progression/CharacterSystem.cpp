@@ -43,14 +43,8 @@ int AddCards(int cards, int amount) {
 
 } // namespace
 
-Engine::Handle<CharacterSystem> CharacterSystem::instance;
-
-CharacterSystem* CharacterSystem::Instance() {
-    return instance.Get();
-}
-
 void CharacterSystem::Start() {
-    instance = this;
+    SingletonComponent::Start();
     if (auto* save = TovaneServices::SaveService())
         save->CreateTypeData<CharacterSystemEntity>(CharacterSystemEntity::Key);
     // A damaged save may hold levels below 1 or negative cards; read them as the nearest valid

@@ -8,18 +8,17 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/battle/CharacterData.h"
-#include "game/battle/CharacterDatas.h"
+#include "engine/core/SingletonComponent.h"
+#include "game/content/CharacterData.h"
+#include "game/content/CharacterDatas.h"
+#include "game/content/LevelUpRequirements.h"
 #include "game/progression/CharacterSystemEntity.h"
 
 namespace Quellor::Game {
 
-class CharacterSystem : public Engine::Component {
+class CharacterSystem : public Engine::SingletonComponent<CharacterSystem, Engine::SingletonSetIn::Start> {
 public:
-    struct LevelUpRequirements {
-        int requiredCardCount = 0;
-        int requiredGold = 0;
-    };
+    using LevelUpRequirements = Quellor::Game::LevelUpRequirements;
 
     // Set by the scene builder. The roster is every collectable hero (card gains, draws and counts
     // use it); the whole list is every definition, searched by GetCharacterDataById. Element L-1
@@ -28,9 +27,6 @@ public:
     const Quellor::Game::CharacterDatas* wholeCharacterDatas = nullptr;
     std::vector<const CharacterData*> startingCharacters;
     std::vector<LevelUpRequirements> cardsRequiredForLevel;
-
-    // Null until the component has started, and after it is destroyed.
-    static CharacterSystem* Instance();
 
     const Quellor::Game::CharacterDatas* CharacterDatas() const { return characterDatas; }
     const Quellor::Game::CharacterDatas* WholeCharacterDatas() const { return wholeCharacterDatas; }
@@ -87,7 +83,6 @@ private:
     bool IsInRoster(std::string_view characterId) const;
     void Save();
 
-    static Engine::Handle<CharacterSystem> instance;
     CharacterSystemEntity standIn;
 };
 

@@ -15,12 +15,6 @@ using Tovane::BaseServices::TovaneServices;
 
 } // namespace
 
-Engine::Handle<FeatureSystem> FeatureSystem::instance;
-
-FeatureSystem* FeatureSystem::Instance() {
-    return instance.Get();
-}
-
 void FeatureSystem::Awake() {
     if (instance && instance.Get() != this) {
         Engine::Destroy(&gameObject());

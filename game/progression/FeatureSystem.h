@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SingletonComponent.h"
 #include "engine/events/Event.h"
 #include "engine/events/Subscription.h"
-#include "game/progression/FeatureConfig.h"
+#include "game/content/FeatureConfig.h"
 #include "game/progression/FeatureSystemEntity.h"
 
 namespace Quellor::Game {
 
-class FeatureSystem : public Engine::Component {
+class FeatureSystem : public Engine::SingletonComponent<FeatureSystem> {
 public:
     using FeatureUnlocked = Engine::Event<const FeatureConfig*>;
 
@@ -21,7 +22,6 @@ public:
     // Raised once per feature a level-up unlocks, after the entity was saved.
     FeatureUnlocked OnFeatureUnlocked;
 
-    static FeatureSystem* Instance();
     const std::vector<const FeatureConfig*>& FeatureConfigs() const { return featureConfigs; }
 
     bool IsUnlocked(const FeatureConfig* config);
@@ -42,7 +42,6 @@ private:
     FeatureSystemEntity& Entity();
     void Save();
 
-    static Engine::Handle<FeatureSystem> instance;
     FeatureSystemEntity standIn;
     Engine::Subscription levelUpSubscription;
 };

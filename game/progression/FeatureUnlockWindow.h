@@ -3,7 +3,7 @@
 #include "BaseScripts/Runtime/WindowService/Window.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/progression/FeatureConfig.h"
+#include "game/content/FeatureConfig.h"
 
 namespace Quellor::Game {
 

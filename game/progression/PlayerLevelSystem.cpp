@@ -16,14 +16,8 @@ constexpr int StartDelayFrames = 5;
 
 } // namespace
 
-Engine::Handle<PlayerLevelSystem> PlayerLevelSystem::instance;
-
-PlayerLevelSystem* PlayerLevelSystem::Instance() {
-    return instance.Get();
-}
-
 void PlayerLevelSystem::Start() {
-    instance = this;
+    SingletonComponent::Start();
     RememberLevelAfterStart().Forget(*this);
 }
 

@@ -6,13 +6,14 @@
 #include "BaseScripts/Runtime/WindowService/Window.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/SingletonComponent.h"
 #include "engine/events/Event.h"
 #include "engine/tasks/Task.h"
-#include "game/progression/PlayerLevelData.h"
+#include "game/content/PlayerLevelData.h"
 
 namespace Quellor::Game {
 
-class PlayerLevelSystem : public Engine::Component {
+class PlayerLevelSystem : public Engine::SingletonComponent<PlayerLevelSystem, Engine::SingletonSetIn::Start> {
 public:
     static constexpr const char* ExpCurrencyId = "exp";
     static constexpr const char* LevelUpWindowId = "level_up_window";
@@ -25,8 +26,6 @@ public:
     // Raised before the new level is stored; several levels at once give one raise with the last.
     LevelUpDelegate OnLevelUp;
 
-    // Null until the component has started, and after it is destroyed.
-    static PlayerLevelSystem* Instance();
     // The window last opened by CheckIsLeveledUp; null once it is closed.
     Tovane::BaseServices::Windows::Window* LevelUpWindow() const { return levelUpWindow.Get(); }
 
@@ -46,7 +45,6 @@ private:
     void PlayLevelUpSound();
     void OpenLevelUpWindow();
 
-    static Engine::Handle<PlayerLevelSystem> instance;
     PlayerLevelData defaultCurve;
     int level = 0;
     Engine::Handle<Tovane::BaseServices::Windows::Window> levelUpWindow;

@@ -18,7 +18,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/json/Json.h"
-#include "game/battle/GameCharacterData.h"
+#include "game/content/GameCharacterData.h"
 
 namespace Engine {
 class BoardPlane;

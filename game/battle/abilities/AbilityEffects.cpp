@@ -12,14 +12,14 @@
 #include "game/battle/CharacterBase.h"
 #include "game/battle/CharacterBoneReferences.h"
 #include "game/battle/CharacterCombatController.h"
+#include "game/battle/EnemyManager.h"
 #include "game/battle/GameCharacterManager.h"
+#include "game/battle/GridController.h"
 #include "game/battle/ParabolicProjectile.h"
 #include "game/battle/Projectile.h"
 #include "game/battle/abilities/StrikeAbilityPrefabs.h"
 #include "game/battle/abilities/SupportAbilityPrefabs.h"
 #include "game/battle/abilities/TriggerAbilityPrefabs.h"
-#include "game/expedition/EnemyManager.h"
-#include "game/expedition/GridController.h"
 
 namespace Quellor::Game {
 

@@ -10,7 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/render/ShapeRenderer.h"
-#include "game/battle/ConfigReader.h"
+#include "game/content/ConfigReader.h"
 
 namespace Engine {
 class GameObject;

@@ -3,6 +3,9 @@
 #include <map>
 #include <mutex>
 
+#include "game/content/ConfigDatabase.h"
+#include "game/content/ConfigReader.h"
+
 namespace Quellor::Game {
 
 namespace {
@@ -33,5 +36,25 @@ std::vector<std::string> AbilityFactory::TypeNames() {
     for (const auto& [name, creator] : Kinds()) names.push_back(name);
     return names;
 }
+
+std::shared_ptr<BaseAbility> AbilityFactory::ReadAsset(const std::string& id, ConfigReader& reader,
+                                                      const ConfigDatabase& database) {
+    std::string type;
+    reader.Required("type", type);
+    std::unique_ptr<BaseAbility> loaded = Create(type);
+    if (!loaded) reader.Fail("type", "'" + type + "' is not an ability kind");
+    loaded->Load(reader, database);
+    if (loaded->AbilityId != id)
+        reader.Fail("AbilityId", "is '" + loaded->AbilityId + "' but the file is named for '" + id + "'");
+    return loaded;
+}
+
+// The content layer cannot name the kinds, so the battle layer installs them at start-up. Every
+// program that links game_battle keeps this object file: game/CMakeLists.txt names this symbol to
+// the linker as undefined, so no user of the database has to remember a call.
+extern "C" const bool QuellorAbilityReaderInstalled = [] {
+    ConfigDatabase::SetAbilityReader(&AbilityFactory::ReadAsset);
+    return true;
+}();
 
 } // namespace Quellor::Game

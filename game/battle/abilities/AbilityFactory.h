@@ -11,6 +11,9 @@
 
 namespace Quellor::Game {
 
+class ConfigDatabase;
+class ConfigReader;
+
 class AbilityFactory {
 public:
     using Creator = std::function<std::unique_ptr<BaseAbility>()>;
@@ -18,6 +21,10 @@ public:
     // Null for a type no kind has.
     static std::unique_ptr<BaseAbility> Create(std::string_view typeName);
     static std::vector<std::string> TypeNames();
+    // The config database's ability reader: reads "type", makes that kind, loads its fields and
+    // refuses an asset whose AbilityId is not the id its file is named for.
+    static std::shared_ptr<BaseAbility> ReadAsset(const std::string& id, ConfigReader& reader,
+                                                  const ConfigDatabase& database);
 
     template <class T>
     static void Register(const std::string& typeName) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/SingletonComponent.h"
 #include "game/battle/abilities/BaseAbility.h"
 
 namespace Quellor::Game {
@@ -15,22 +16,16 @@ struct AbilityDatas {
     std::vector<const BaseAbility*> Abilities;
 };
 
-class AbilitySystem : public Engine::Component {
+class AbilitySystem : public Engine::SingletonComponent<AbilitySystem> {
 public:
     AbilityDatas abilityDatas;
     std::string abilitySlotPrefab;
     std::string abilitySlotBigPrefab;
 
-    // The newest one created; null once it is destroyed.
-    static AbilitySystem* Instance();
     const std::string& AbilitySlotPrefab() const { return abilitySlotPrefab; }
     const std::string& AbilitySlotBigPrefab() const { return abilitySlotBigPrefab; }
 
     void Awake() override;
-    void OnDestroy() override;
-
-private:
-    static Engine::Handle<AbilitySystem> instance;
 };
 
 } // namespace Quellor::Game

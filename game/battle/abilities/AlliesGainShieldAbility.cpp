@@ -6,10 +6,10 @@
 #include "game/battle/CharacterAnimationController.h"
 #include "game/battle/CharacterBase.h"
 #include "game/battle/CharacterCombatController.h"
-#include "game/battle/ConfigReader.h"
 #include "game/battle/Projectile.h"
-#include "game/battle/StatIds.h"
 #include "game/battle/abilities/AbilityEffects.h"
+#include "game/content/ConfigReader.h"
+#include "game/content/StatIds.h"
 
 namespace Quellor::Game {
 

@@ -8,8 +8,8 @@
 #include "engine/text/NumberFormat.h"
 #include "game/battle/CharacterBase.h"
 #include "game/battle/CombatManager.h"
-#include "game/battle/ConfigReader.h"
-#include "game/expedition/ExpeditionManager.h"
+#include "game/battle/IRoundFlow.h"
+#include "game/content/ConfigReader.h"
 
 namespace Quellor::Game {
 
@@ -62,14 +62,14 @@ void BaseAbility::Listener(CharacterBase& owner) {
         triggerSubscription = owner.OnCharacterDeath.Subscribe([this](CharacterBase& dying) { _Activate(dying); });
         break;
     case TriggerType::OnRoundStart:
-        if (ExpeditionManager* expedition = ExpeditionManager::Instance())
-            triggerSubscription = expedition->onRoundStart.Subscribe(
+        if (IRoundFlow* run = IRoundFlow::Current())
+            triggerSubscription = run->RoundStarted().Subscribe(
                 [this](int round, const RoundData& data) { OnRoundStart(round, data); });
         break;
     case TriggerType::OnRoundEnd:
-        if (ExpeditionManager* expedition = ExpeditionManager::Instance())
+        if (IRoundFlow* run = IRoundFlow::Current())
             triggerSubscription =
-                expedition->onRoundEnd.Subscribe([this](int round, const RoundData& data) { OnRoundEnd(round, data); });
+                run->RoundEnded().Subscribe([this](int round, const RoundData& data) { OnRoundEnd(round, data); });
         break;
     case TriggerType::OnCombatStart:
         if (CombatManager* combat = CombatManager::Instance())

@@ -8,14 +8,14 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/Guid.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/events/Subscription.h"
+#include "engine/json/Guid.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
-#include "game/battle/StatModifier.h"
 #include "game/battle/abilities/TriggerType.h"
+#include "game/content/StatModifier.h"
 
 namespace Quellor::Game {
 

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "engine/core/Prefab.h"
-#include "game/battle/StatModifier.h"
 #include "game/battle/abilities/BaseAbility.h"
+#include "game/content/StatModifier.h"
 
 namespace Engine {
 class Transform;

@@ -5,8 +5,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "game/battle/CharacterBase.h"
+#include "game/battle/IGoldWallet.h"
 #include "game/battle/abilities/AbilityEffects.h"
-#include "game/expedition/GameEconomyManager.h"
 
 namespace Quellor::Game {
 
@@ -26,7 +26,7 @@ void GainGoldOnKillAbility::Listener(CharacterBase& owner) {
 void GainGoldOnKillAbility::OnKilledEnemy(CharacterBase& killer) {
     if (!killer.IsFriend()) return;
     if (!(Engine::Random::Gameplay().Value() < GetGoldDropChance())) return;
-    if (GameEconomyManager* economy = GameEconomyManager::Instance()) economy->GainGold(GetGoldAmount());
+    if (IGoldWallet* economy = IGoldWallet::Current()) economy->GainGold(GetGoldAmount());
     const Engine::Transform& head = AbilityEffects::Bone(killer, true);
     AbilityEffects::SpawnTimed(goldBurstParticle, head.position(), Engine::Quaternion::Identity());
 }

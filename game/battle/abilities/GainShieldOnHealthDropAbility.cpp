@@ -4,8 +4,8 @@
 
 #include "engine/core/Transform.h"
 #include "game/battle/CharacterBase.h"
-#include "game/battle/StatIds.h"
 #include "game/battle/abilities/AbilityEffects.h"
+#include "game/content/StatIds.h"
 
 namespace Quellor::Game {
 

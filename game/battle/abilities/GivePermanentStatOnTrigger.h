@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Prefab.h"
-#include "game/battle/StatModifier.h"
 #include "game/battle/abilities/BaseAbility.h"
+#include "game/content/StatModifier.h"
 
 namespace Quellor::Game {
 

@@ -4,10 +4,10 @@
 #include "engine/core/Transform.h"
 #include "game/battle/CharacterBase.h"
 #include "game/battle/CharacterCombatController.h"
-#include "game/battle/ConfigReader.h"
 #include "game/battle/ParabolicProjectile.h"
-#include "game/battle/StatIds.h"
 #include "game/battle/abilities/AbilityEffects.h"
+#include "game/content/ConfigReader.h"
+#include "game/content/StatIds.h"
 
 namespace Quellor::Game {
 

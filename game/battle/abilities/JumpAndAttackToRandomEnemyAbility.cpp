@@ -13,10 +13,10 @@
 #include "game/battle/CharacterBase.h"
 #include "game/battle/CharacterCombatController.h"
 #include "game/battle/CombatManager.h"
-#include "game/battle/ConfigReader.h"
 #include "game/battle/DamageData.h"
 #include "game/battle/EnumerableUtilities.h"
 #include "game/battle/abilities/AbilityEffects.h"
+#include "game/content/ConfigReader.h"
 
 namespace Quellor::Game {
 

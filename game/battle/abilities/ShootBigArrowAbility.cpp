@@ -6,9 +6,9 @@
 #include "game/battle/CharacterBase.h"
 #include "game/battle/CharacterCombatController.h"
 #include "game/battle/CollidableProjectile.h"
-#include "game/battle/ConfigReader.h"
 #include "game/battle/DamageData.h"
 #include "game/battle/abilities/AbilityEffects.h"
+#include "game/content/ConfigReader.h"
 
 namespace Quellor::Game {
 

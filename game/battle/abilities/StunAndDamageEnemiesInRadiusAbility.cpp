@@ -3,9 +3,9 @@
 #include "engine/core/Transform.h"
 #include "game/battle/CharacterBase.h"
 #include "game/battle/CharacterCombatController.h"
-#include "game/battle/ConfigReader.h"
 #include "game/battle/DamageData.h"
 #include "game/battle/abilities/AbilityEffects.h"
+#include "game/content/ConfigReader.h"
 
 namespace Quellor::Game {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/battle/DamageData.h"
-#include "game/expedition/ItemData.h"
+#include "game/content/ItemData.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace {

@@ -16,13 +16,13 @@
 #include "game/battle/CharacterBoardView.h"
 #include "game/battle/CharacterHealthController.h"
 #include "game/battle/CharacterPrefabs.h"
-#include "game/battle/ConfigDatabase.h"
 #include "game/battle/CrossbowmanCombatController.h"
 #include "game/battle/CultistCombatController.h"
 #include "game/battle/ForestDruidCombatController.h"
 #include "game/battle/SleeperCombatController.h"
-#include "game/battle/StatIds.h"
 #include "game/battle/ThunderMonkCombatController.h"
+#include "game/content/ConfigDatabase.h"
+#include "game/content/StatIds.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace {

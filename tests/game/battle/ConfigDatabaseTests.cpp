@@ -8,8 +8,8 @@
 
 #include "engine/json/Json.h"
 #include "engine/platform/Paths.h"
-#include "game/battle/ConfigDatabase.h"
 #include "game/battle/StatsSystem.h"
+#include "game/content/ConfigDatabase.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

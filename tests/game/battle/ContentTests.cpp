@@ -12,9 +12,9 @@
 #include "engine/json/Json.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
-#include "game/battle/CharacterIds.h"
-#include "game/battle/ConfigDatabase.h"
-#include "game/battle/StatIds.h"
+#include "game/content/CharacterIds.h"
+#include "game/content/ConfigDatabase.h"
+#include "game/content/StatIds.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

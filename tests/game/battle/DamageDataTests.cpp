@@ -5,10 +5,10 @@
 
 #include "engine/core/Random.h"
 #include "engine/json/JsonRecord.h"
-#include "game/battle/CharacterStats.h"
 #include "game/battle/CombatHistory.h"
 #include "game/battle/DamageData.h"
-#include "game/battle/StatModifier.h"
+#include "game/content/CharacterStats.h"
+#include "game/content/StatModifier.h"
 
 namespace {
 

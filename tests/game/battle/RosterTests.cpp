@@ -5,10 +5,10 @@
 
 #include "engine/core/World.h"
 #include "engine/render/BoardPlane.h"
-#include "game/expedition/CampaignLevelData.h"
-#include "game/expedition/GridController.h"
 #include "game/battle/DamageData.h"
-#include "game/expedition/ItemData.h"
+#include "game/battle/GridController.h"
+#include "game/content/CampaignLevelData.h"
+#include "game/content/ItemData.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace {

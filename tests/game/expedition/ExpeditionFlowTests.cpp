@@ -10,11 +10,11 @@
 #include "engine/render/BoardPlane.h"
 #include "game/battle/CharacterBase.h"
 #include "game/battle/CharacterCombatController.h"
-#include "game/battle/CharacterData.h"
 #include "game/battle/GameCharacterManager.h"
-#include "game/expedition/CampaignLevelData.h"
+#include "game/battle/GridController.h"
+#include "game/content/CampaignLevelData.h"
+#include "game/content/CharacterData.h"
 #include "game/expedition/ExpeditionManager.h"
-#include "game/expedition/GridController.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

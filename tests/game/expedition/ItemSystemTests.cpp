@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/battle/CharacterStats.h"
+#include "game/content/CharacterStats.h"
 #include "game/expedition/ItemSystem.h"
 #include "game/progression/FeatureSystem.h"
 #include "game/progression/PlayerLevelSystem.h"

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/battle/CharacterData.h"
-#include "game/battle/CharacterDatas.h"
+#include "game/content/CharacterData.h"
+#include "game/content/CharacterDatas.h"
 #include "game/progression/CharacterSystem.h"
 #include "tests/game/ServicesFixture.h"
 
@@ -141,9 +141,9 @@ TEST_F(CharacterSystemTests, BoardCharactersTakeTheCollectionLevelOfTheirId) {
     system.LevelUp("archer");
     ASSERT_EQ(system.GetCharacterLevel("archer"), 3);
     EXPECT_EQ(system.GetCharacterLevel("sleeper"), 1) << "not owned";
-    EXPECT_FLOAT_EQ(Hero(0)->GetStatsForLevel().GetStatById("max_health")->InitialValue, 300.0f);
-    EXPECT_FLOAT_EQ(Hero(3)->GetStatsForLevel().GetStatById("max_health")->InitialValue, 100.0f);
-    EXPECT_FLOAT_EQ(monster.GetStatsForLevel().GetStatById("max_health")->InitialValue, 50.0f);
+    EXPECT_FLOAT_EQ(Hero(0)->NewStatsForLevel(system.GetCharacterLevel(Hero(0)->id)).GetStatById("max_health")->InitialValue, 300.0f);
+    EXPECT_FLOAT_EQ(Hero(3)->NewStatsForLevel(system.GetCharacterLevel(Hero(3)->id)).GetStatById("max_health")->InitialValue, 100.0f);
+    EXPECT_FLOAT_EQ(monster.NewStatsForLevel(system.GetCharacterLevel(monster.id)).GetStatById("max_health")->InitialValue, 50.0f);
     EXPECT_EQ(system.GetCharacterDataById("goblin"), &monster);
     EXPECT_EQ(system.GetCharacterDataById("Goblin"), nullptr);
 }

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/tasks/Awaitables.h"
-#include "game/expedition/RoundData.h"
+#include "game/content/RoundData.h"
 #include "tests/game/battle/abilities/AbilityFixture.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/json/Json.h"
-#include "game/battle/ConfigDatabase.h"
-#include "game/battle/ConfigReader.h"
 #include "game/battle/abilities/ChanellingMagicAttackAbility.h"
 #include "game/battle/abilities/LineRendererProjectile.h"
 #include "game/battle/abilities/StrikeAbilityPrefabs.h"
+#include "game/content/ConfigDatabase.h"
+#include "game/content/ConfigReader.h"
 #include "tests/game/battle/abilities/AbilityFixture.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/core/World.h"
 #include "engine/render/BoardPlane.h"
 #include "game/battle/CharacterPrefabs.h"
-#include "game/battle/ConfigDatabase.h"
-#include "game/expedition/GridController.h"
+#include "game/battle/GridController.h"
+#include "game/content/ConfigDatabase.h"
 #include "game/progression/CharacterSystem.h"
 #include "tests/game/battle/BattleFixture.h"
 

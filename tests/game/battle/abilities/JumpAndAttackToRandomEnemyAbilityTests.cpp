@@ -6,9 +6,9 @@
 
 #include "engine/core/World.h"
 #include "engine/json/Json.h"
-#include "game/battle/ConfigDatabase.h"
-#include "game/battle/ConfigReader.h"
 #include "game/battle/abilities/JumpAndAttackToRandomEnemyAbility.h"
+#include "game/content/ConfigDatabase.h"
+#include "game/content/ConfigReader.h"
 #include "tests/game/battle/abilities/AbilityFixture.h"
 
 namespace {

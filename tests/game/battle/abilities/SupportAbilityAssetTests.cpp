@@ -7,9 +7,9 @@
 
 #include "engine/json/Json.h"
 #include "engine/platform/Paths.h"
-#include "game/battle/ConfigDatabase.h"
-#include "game/battle/ConfigReader.h"
 #include "game/battle/abilities/AbilityFactory.h"
+#include "game/content/ConfigDatabase.h"
+#include "game/content/ConfigReader.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/json/Json.h"
-#include "game/battle/ConfigDatabase.h"
-#include "game/battle/ConfigReader.h"
 #include "game/battle/abilities/AbilityFactory.h"
 #include "game/battle/abilities/GainGoldOnKillAbility.h"
 #include "game/battle/abilities/GainShieldOnHealthDropAbility.h"
 #include "game/battle/abilities/GiveStatOnTrigger.h"
+#include "game/content/ConfigDatabase.h"
+#include "game/content/ConfigReader.h"
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -6,14 +8,15 @@
 #include "BaseScripts/Runtime/PoolService/IPoolService.h"
 #include "BaseScripts/Runtime/TovaneServices.h"
 #include "BaseScripts/Runtime/TovaneSettings.h"
+#include "engine/core/Random.h"
 #include "game/battle/DamageData.h"
 #include "game/battle/abilities/GainGoldOnKillAbility.h"
 #include "game/battle/abilities/GainShieldOnHealthDropAbility.h"
 #include "game/battle/abilities/GivePermanentStatOnTrigger.h"
 #include "game/battle/abilities/GiveStatOnTrigger.h"
 #include "game/battle/abilities/TriggerAbilityPrefabs.h"
+#include "game/content/RoundData.h"
 #include "game/expedition/GameEconomyManager.h"
-#include "game/expedition/RoundData.h"
 #include "tests/game/battle/abilities/AbilityFixture.h"
 
 namespace {
@@ -94,6 +97,28 @@ TEST_F(TriggerAbilityTests, AGoldChanceBetweenTheEndsPaysSometimes) {
     for (int kill = 0; kill < 200; ++kill) hero.OnAnEnemyKilled.Raise(hero);
     EXPECT_GT(economy->CurrentGold(), 60);
     EXPECT_LT(economy->CurrentGold(), 140);
+}
+
+TEST_F(TriggerAbilityTests, AGoldChancePaysExactlyOnTheSeededDrawsBelowIt) {
+    auto& plunder = Asset<GainGoldOnKillAbility>("plunder");
+    plunder.goldAmount = {3, 3, 3, 3};
+    plunder.goldDropChance = {0.3f, 0.3f, 0.3f, 0.3f};
+    CharacterBase& hero = Hero(AbilityDefinition("hero", BasicStats(5000), nullptr, {&plunder}), 1, {-1, 0, 0});
+    // One gameplay draw per kill: a stream seeded alike predicts every payout.
+    constexpr std::uint64_t seed = 424242;
+    Engine::Random::Gameplay().SetSeed(seed);
+    Engine::RandomStream predicted(seed);
+    std::vector<int> paid;
+    std::vector<int> expected;
+    for (int kill = 0; kill < 40; ++kill) {
+        const int before = economy->CurrentGold();
+        hero.OnAnEnemyKilled.Raise(hero);
+        paid.push_back(economy->CurrentGold() - before);
+        expected.push_back(predicted.Value() < 0.3f ? 3 : 0);
+    }
+    EXPECT_EQ(paid, expected);
+    EXPECT_NE(std::count(expected.begin(), expected.end(), 3), 0) << "the seed must give some drops";
+    EXPECT_NE(std::count(expected.begin(), expected.end(), 0), 0) << "and some misses";
 }
 
 TEST_F(TriggerAbilityTests, TheGoldAndShieldDescriptionsShowTheirStarValues) {

@@ -1,0 +1,33 @@
+#include "game/content/CampaignLevelConfig.h"
+
+#include <stdexcept>
+
+#include "BaseScripts/Runtime/SceneService/ISceneService.h"
+#include "BaseScripts/Runtime/TovaneServices.h"
+#include "game/content/ConfigReader.h"
+
+namespace Quellor::Game {
+
+namespace {
+
+using Tovane::BaseServices::TovaneServices;
+
+} // namespace
+
+Engine::Task<void> CampaignLevelConfig::LoadLevel() {
+    auto* scenes = TovaneServices::SceneService();
+    if (scenes == nullptr) throw std::runtime_error("CampaignLevelConfig.LoadLevel: no scene service");
+    co_await scenes->LoadGameScene();
+}
+
+Engine::Task<void> CampaignLevelConfig::UnloadLevel() {
+    auto* scenes = TovaneServices::SceneService();
+    if (scenes == nullptr) throw std::runtime_error("CampaignLevelConfig.UnloadLevel: no scene service");
+    co_await scenes->LoadMenuScene();
+}
+
+void CampaignLevelConfig::Load(ConfigReader& reader, CampaignLevelConfig& out, const ConfigDatabase& database) {
+    reader.Object("LevelData", [&](ConfigReader& data) { CampaignLevelData::Load(data, out.LevelData, database); });
+}
+
+} // namespace Quellor::Game
