@@ -4,7 +4,7 @@
 
 #include "BaseScripts/Runtime/SceneService/ISceneService.h"
 #include "BaseScripts/Runtime/TovaneServices.h"
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 
 namespace Quellor::Game {
 
@@ -26,8 +26,8 @@ Engine::Task<void> CampaignLevelConfig::UnloadLevel() {
     co_await scenes->LoadMenuScene();
 }
 
-void CampaignLevelConfig::Load(ConfigReader& reader, CampaignLevelConfig& out, const ConfigDatabase& database) {
-    reader.Object("LevelData", [&](ConfigReader& data) { CampaignLevelData::Load(data, out.LevelData, database); });
+void CampaignLevelConfig::Load(Engine::AssetReader& reader, CampaignLevelConfig& out, const ConfigDatabase& database) {
+    reader.Object("LevelData", [&](Engine::AssetReader& data) { CampaignLevelData::Load(data, out.LevelData, database); });
 }
 
 } // namespace Quellor::Game

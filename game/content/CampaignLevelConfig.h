@@ -4,9 +4,12 @@
 #include "BaseScripts/Runtime/LevelService/LevelConfig.h"
 #include "game/content/CampaignLevelData.h"
 
+namespace Engine {
+class AssetReader;
+}
+
 namespace Quellor::Game {
 
-class ConfigReader;
 class ConfigDatabase;
 
 class CampaignLevelConfig : public Tovane::BaseServices::LevelServices::LevelConfig {
@@ -20,7 +23,7 @@ public:
     Engine::Task<void> UnloadLevel() override;
 
     // Reads {"LevelData": {...}}.
-    static void Load(ConfigReader& reader, CampaignLevelConfig& out, const ConfigDatabase& database);
+    static void Load(Engine::AssetReader& reader, CampaignLevelConfig& out, const ConfigDatabase& database);
 };
 
 } // namespace Quellor::Game

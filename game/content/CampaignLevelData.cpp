@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "game/content/ConfigDatabase.h"
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 
 namespace Quellor::Game {
 
@@ -30,7 +30,7 @@ CampaignLevelData::Deserialize(const std::string&) const {
 
 namespace {
 
-std::vector<const CharacterData*> ReadHeroes(ConfigReader& reader, std::string_view member,
+std::vector<const CharacterData*> ReadHeroes(Engine::AssetReader& reader, std::string_view member,
                                              const ConfigDatabase& database, bool required) {
     std::vector<std::string> ids;
     if (required) {
@@ -49,16 +49,16 @@ std::vector<const CharacterData*> ReadHeroes(ConfigReader& reader, std::string_v
 
 } // namespace
 
-void CampaignLevelData::Load(ConfigReader& reader, CampaignLevelData& out, const ConfigDatabase& database) {
+void CampaignLevelData::Load(Engine::AssetReader& reader, CampaignLevelData& out, const ConfigDatabase& database) {
     reader.Required("Id", out.Id);
     if (out.Id.empty()) reader.Fail("Id", "must not be empty");
     out.RoundDatas.clear();
-    reader.Objects("RoundDatas", ListRule::NonEmpty, [&](ConfigReader& entry, std::size_t) {
+    reader.Objects("RoundDatas", Engine::ListRule::NonEmpty, [&](Engine::AssetReader& entry, std::size_t) {
         RoundData round;
         RoundData::Load(entry, round, database);
         out.RoundDatas.push_back(std::move(round));
     });
-    reader.Required("RoundGolds", out.RoundGolds, ListRule::NonEmpty);
+    reader.Required("RoundGolds", out.RoundGolds, Engine::ListRule::NonEmpty);
     for (std::size_t i = 0; i < out.RoundGolds.size(); ++i)
         if (out.RoundGolds[i] < 0) reader.FailAt("RoundGolds", i, "must not be negative");
     reader.Optional("IngredientSpawnRounds", out.IngredientSpawnRounds);

@@ -10,9 +10,12 @@
 #include "game/content/CharacterData.h"
 #include "game/content/RoundData.h"
 
+namespace Engine {
+class AssetReader;
+}
+
 namespace Quellor::Game {
 
-class ConfigReader;
 class ConfigDatabase;
 
 class CampaignLevelData : public Tovane::BaseServices::LevelServices::LevelData {
@@ -39,7 +42,7 @@ public:
     // Refuses a level without rounds or round gold, unknown ids, lives or wins below 1, more wins
     // than rounds, negative herb rounds, and bot rounds left to generate with no heroes
     // to buy.
-    static void Load(ConfigReader& reader, CampaignLevelData& out, const ConfigDatabase& database);
+    static void Load(Engine::AssetReader& reader, CampaignLevelData& out, const ConfigDatabase& database);
 };
 
 } // namespace Quellor::Game

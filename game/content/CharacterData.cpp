@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 #include "game/content/StatIds.h"
 
 namespace Quellor::Game {
@@ -70,7 +70,7 @@ void CharacterData::ScaleStatsWithLevel() {
     for (CharacterStats& entry : scaled) statsPerLevel.push_back(std::move(entry));
 }
 
-void CharacterData::Load(ConfigReader& reader, CharacterData& out) {
+void CharacterData::Load(Engine::AssetReader& reader, CharacterData& out) {
     reader.Required("id", out.id);
     if (out.id.empty()) reader.Fail("id", "must not be empty");
     reader.Required("name", out.name);
@@ -86,9 +86,9 @@ void CharacterData::Load(ConfigReader& reader, CharacterData& out) {
     reader.Optional("friendMaterial", out.friendMaterial);
     reader.Optional("enemyMaterial", out.enemyMaterial);
     out.statsPerLevel.clear();
-    reader.Objects("statsPerLevel", ListRule::NonEmpty, [&](ConfigReader& level, std::size_t) {
+    reader.Objects("statsPerLevel", Engine::ListRule::NonEmpty, [&](Engine::AssetReader& level, std::size_t) {
         CharacterStats entry;
-        level.Objects("stats", ListRule::NonEmpty, [&](ConfigReader& statReader, std::size_t index) {
+        level.Objects("stats", Engine::ListRule::NonEmpty, [&](Engine::AssetReader& statReader, std::size_t index) {
             Stat stat;
             Stat::Load(statReader, stat);
             if (entry.GetStatById(stat.Id) != nullptr)

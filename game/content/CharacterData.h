@@ -8,10 +8,13 @@
 #include "game/content/CharacterRole.h"
 #include "game/content/CharacterStats.h"
 
+namespace Engine {
+class AssetReader;
+}
+
 namespace Quellor::Game {
 
 class BaseAbility;
-class ConfigReader;
 
 class CharacterData {
 public:
@@ -54,7 +57,7 @@ public:
 
     // Reads a definition asset. Refuses an empty statsPerLevel, an empty level entry, a stat id
     // listed twice in one level and a growth factor of 0 or less.
-    static void Load(ConfigReader& reader, CharacterData& out);
+    static void Load(Engine::AssetReader& reader, CharacterData& out);
 };
 
 } // namespace Quellor::Game

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 
 namespace Quellor::Game {
 
@@ -18,10 +18,10 @@ const CharacterData* CharacterDatas::FindById(std::string_view id) const {
     return nullptr;
 }
 
-void CharacterDatas::Load(ConfigReader& reader, CharacterDatas& out,
+void CharacterDatas::Load(Engine::AssetReader& reader, CharacterDatas& out,
                           const std::function<const CharacterData*(const std::string&)>& find) {
     std::vector<std::string> ids;
-    reader.Required("Characters", ids, ListRule::NonEmpty);
+    reader.Required("Characters", ids, Engine::ListRule::NonEmpty);
     out.Characters.clear();
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const CharacterData* data = find(ids[i]);
@@ -31,7 +31,7 @@ void CharacterDatas::Load(ConfigReader& reader, CharacterDatas& out,
         out.Characters.push_back(data);
     }
     out.characterRoleIcons.clear();
-    reader.OptionalObjects("characterRoleIcons", ListRule::AllowEmpty, [&](ConfigReader& entry, std::size_t) {
+    reader.OptionalObjects("characterRoleIcons", Engine::ListRule::AllowEmpty, [&](Engine::AssetReader& entry, std::size_t) {
         CharacterRoleIcon icon;
         entry.Required("characterRole", icon.characterRole);
         entry.Required("icon", icon.icon);

@@ -9,9 +9,11 @@
 #include "game/content/CharacterData.h"
 #include "game/content/CharacterRoleIcon.h"
 
-namespace Quellor::Game {
+namespace Engine {
+class AssetReader;
+}
 
-class ConfigReader;
+namespace Quellor::Game {
 
 class CharacterDatas {
 public:
@@ -25,7 +27,7 @@ public:
 
     // Reads {"Characters": [ids], "characterRoleIcons": [...]}; `find` resolves an id to its
     // definition, and an id it does not know, or one listed twice, is refused.
-    static void Load(ConfigReader& reader, CharacterDatas& out,
+    static void Load(Engine::AssetReader& reader, CharacterDatas& out,
                      const std::function<const CharacterData*(const std::string&)>& find);
 };
 

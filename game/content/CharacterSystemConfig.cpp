@@ -3,11 +3,11 @@
 #include <string>
 
 #include "game/content/ConfigDatabase.h"
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 
 namespace Quellor::Game {
 
-void CharacterSystemConfig::Load(ConfigReader& reader, CharacterSystemConfig& out, const ConfigDatabase& database) {
+void CharacterSystemConfig::Load(Engine::AssetReader& reader, CharacterSystemConfig& out, const ConfigDatabase& database) {
     std::vector<std::string> ids;
     reader.Optional("startingCharacters", ids);
     out.startingCharacters.clear();
@@ -17,7 +17,7 @@ void CharacterSystemConfig::Load(ConfigReader& reader, CharacterSystemConfig& ou
         out.startingCharacters.push_back(data);
     }
     out.cardsRequiredForLevel.clear();
-    reader.Objects("cardsRequiredForLevel", ListRule::NonEmpty, [&](ConfigReader& entry, std::size_t) {
+    reader.Objects("cardsRequiredForLevel", Engine::ListRule::NonEmpty, [&](Engine::AssetReader& entry, std::size_t) {
         LevelUpRequirements price;
         entry.Required("requiredCardCount", price.requiredCardCount);
         entry.Required("requiredGold", price.requiredGold);

@@ -6,18 +6,21 @@
 
 #include "game/content/LevelUpRequirements.h"
 
+namespace Engine {
+class AssetReader;
+}
+
 namespace Quellor::Game {
 
 class CharacterData;
 class ConfigDatabase;
-class ConfigReader;
 
 struct CharacterSystemConfig {
     std::vector<const CharacterData*> startingCharacters;
     std::vector<LevelUpRequirements> cardsRequiredForLevel;
 
     // Refuses starting heroes outside the roster, an empty price table and negative prices.
-    static void Load(ConfigReader& reader, CharacterSystemConfig& out, const ConfigDatabase& database);
+    static void Load(Engine::AssetReader& reader, CharacterSystemConfig& out, const ConfigDatabase& database);
 };
 
 } // namespace Quellor::Game

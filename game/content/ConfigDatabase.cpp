@@ -1,4 +1,5 @@
 #include "game/content/ConfigDatabase.h"
+#include "engine/platform/AssetFiles.h"
 
 #include <algorithm>
 
@@ -32,12 +33,12 @@ void ConfigDatabase::SetAbilityReader(AbilityReader reader) { InstalledAbilityRe
 template <class F>
 bool ConfigDatabase::LoadAsset(const std::string& file, F&& load) {
     try {
-        Engine::Json json = ConfigReader::ReadAssetFile(file);
-        ConfigReader reader(json, file);
+        Engine::Json json = Engine::AssetFiles::ReadJson(file);
+        Engine::AssetReader reader(json, file);
         load(reader);
         reader.Finish();
         return true;
-    } catch (const ConfigError& e) {
+    } catch (const Engine::AssetError& e) {
         errors.emplace_back(e.what());
         Engine::Log::Error(std::string("Config asset refused: ") + e.what());
     }
@@ -65,38 +66,38 @@ void ConfigDatabase::Clear() {
 bool ConfigDatabase::Load() {
     Clear();
     // Each asset is read into a fresh record and only kept once it has been read whole.
-    LoadAsset(StatsDataFile, [&](ConfigReader& reader) {
+    LoadAsset(StatsDataFile, [&](Engine::AssetReader& reader) {
         StatsData loaded;
         StatsData::Load(reader, loaded);
         statsData = std::move(loaded);
     });
     LoadCharacters();
     LoadAbilities();
-    LoadAsset(ItemDatasFile, [&](ConfigReader& reader) {
+    LoadAsset(ItemDatasFile, [&](Engine::AssetReader& reader) {
         ItemDatas loaded;
         ItemDatas::Load(reader, loaded);
         itemDatas = std::move(loaded);
     });
-    LoadAsset(MonsterRoundGroupsFile, [&](ConfigReader& reader) {
+    LoadAsset(MonsterRoundGroupsFile, [&](Engine::AssetReader& reader) {
         std::map<std::string, std::unique_ptr<MonsterRoundGroups>, std::less<>> loaded;
-        const Engine::Json& json = reader.Json();
+        const Engine::Json& json = reader.Document();
         if (json.empty()) reader.Fail("", "names no monster round groups");
         for (auto it = json.begin(); it != json.end(); ++it) {
             auto groups = std::make_unique<MonsterRoundGroups>();
             groups->id = it.key();
-            reader.Object(it.key(), [&](ConfigReader& entry) { MonsterRoundGroups::Load(entry, *groups, *this); });
+            reader.Object(it.key(), [&](Engine::AssetReader& entry) { MonsterRoundGroups::Load(entry, *groups, *this); });
             loaded.emplace(it.key(), std::move(groups));
         }
         monsterRoundGroups = std::move(loaded);
     });
     LoadCampaignLevels();
     LoadFeatureConfigs();
-    LoadAsset(PlayerLevelDataFile, [&](ConfigReader& reader) {
+    LoadAsset(PlayerLevelDataFile, [&](Engine::AssetReader& reader) {
         PlayerLevelData loaded;
         PlayerLevelData::Load(reader, loaded);
         playerLevelData = std::move(loaded);
     });
-    LoadAsset(CharacterSystemFile, [&](ConfigReader& reader) {
+    LoadAsset(CharacterSystemFile, [&](Engine::AssetReader& reader) {
         CharacterSystemConfig loaded;
         CharacterSystemConfig::Load(reader, loaded, *this);
         characterSystemConfig = std::move(loaded);
@@ -116,9 +117,9 @@ const ConfigDatabase& ConfigDatabase::Game() {
 
 void ConfigDatabase::LoadCharacters() {
     // Every definition is named by the list of all characters and lives in characters/<id>.json.
-    LoadAsset(WholeCharacterDatasFile, [&](ConfigReader& reader) {
+    LoadAsset(WholeCharacterDatasFile, [&](Engine::AssetReader& reader) {
         std::vector<std::string> ids;
-        const Engine::Json& json = reader.Json();
+        const Engine::Json& json = reader.Document();
         if (const auto it = json.find("Characters"); it != json.end() && it->is_array())
             for (const auto& id : *it)
                 if (id.is_string()) ids.push_back(id.get<std::string>());
@@ -127,7 +128,7 @@ void ConfigDatabase::LoadCharacters() {
             if (std::any_of(loaded.begin(), loaded.end(), [&](const auto& data) { return data->id == id; })) continue;
             const std::string file = "characters/" + id + ".json";
             auto data = std::make_unique<CharacterData>();
-            const bool ok = LoadAsset(file, [&](ConfigReader& definition) {
+            const bool ok = LoadAsset(file, [&](Engine::AssetReader& definition) {
                 CharacterData::Load(definition, *data);
                 if (data->id != id)
                     definition.Fail("id", "is '" + data->id + "' but the file is named for '" + id + "'");
@@ -143,14 +144,14 @@ void ConfigDatabase::LoadCharacters() {
         characters = std::move(loaded);
         wholeCharacterDatas = std::move(whole);
     });
-    LoadAsset(CharacterDatasFile, [&](ConfigReader& reader) {
+    LoadAsset(CharacterDatasFile, [&](Engine::AssetReader& reader) {
         CharacterDatas roster;
         CharacterDatas::Load(reader, roster, [&](const std::string& id) { return wholeCharacterDatas.FindById(id); });
         characterDatas = std::move(roster);
     });
-    LoadAsset(MonsterDatasFile, [&](ConfigReader& reader) {
+    LoadAsset(MonsterDatasFile, [&](Engine::AssetReader& reader) {
         std::vector<std::string> ids;
-        reader.Required("monsterDatas", ids, ListRule::NonEmpty);
+        reader.Required("monsterDatas", ids, Engine::ListRule::NonEmpty);
         std::vector<const CharacterData*> monsters;
         for (std::size_t i = 0; i < ids.size(); ++i) {
             const CharacterData* data = wholeCharacterDatas.FindById(ids[i]);
@@ -166,15 +167,15 @@ void ConfigDatabase::LoadCharacters() {
 void ConfigDatabase::LoadCampaignLevels() {
     // The campaign is refused whole when one level is: dropping a level would shift the saved
     // level index onto a different level.
-    LoadAsset(CampaignLevelsFile, [&](ConfigReader& reader) {
+    LoadAsset(CampaignLevelsFile, [&](Engine::AssetReader& reader) {
         std::vector<std::string> ids;
-        reader.Required("levels", ids, ListRule::NonEmpty);
+        reader.Required("levels", ids, Engine::ListRule::NonEmpty);
         std::vector<std::shared_ptr<CampaignLevelConfig>> loaded;
         for (std::size_t i = 0; i < ids.size(); ++i) {
             if (std::any_of(loaded.begin(), loaded.end(), [&](const auto& l) { return l->LevelData.Id == ids[i]; }))
                 reader.FailAt("levels", i, "level '" + ids[i] + "' is listed twice");
             auto level = std::make_shared<CampaignLevelConfig>();
-            const bool ok = LoadAsset("levels/" + ids[i] + ".json", [&](ConfigReader& levelReader) {
+            const bool ok = LoadAsset("levels/" + ids[i] + ".json", [&](Engine::AssetReader& levelReader) {
                 CampaignLevelConfig::Load(levelReader, *level, *this);
                 if (level->LevelData.Id != ids[i])
                     levelReader.Fail("LevelData.Id",
@@ -188,9 +189,9 @@ void ConfigDatabase::LoadCampaignLevels() {
 }
 
 void ConfigDatabase::LoadFeatureConfigs() {
-    LoadAsset(FeatureConfigsFile, [&](ConfigReader& reader) {
+    LoadAsset(FeatureConfigsFile, [&](Engine::AssetReader& reader) {
         std::vector<std::unique_ptr<FeatureConfig>> loaded;
-        reader.Objects("featureConfigs", ListRule::NonEmpty, [&](ConfigReader& entry, std::size_t index) {
+        reader.Objects("featureConfigs", Engine::ListRule::NonEmpty, [&](Engine::AssetReader& entry, std::size_t index) {
             auto config = std::make_unique<FeatureConfig>();
             FeatureConfig::Load(entry, *config);
             if (std::any_of(loaded.begin(), loaded.end(),
@@ -216,7 +217,7 @@ const BaseAbility* ConfigDatabase::LoadAbility(const std::string& id) {
     if (const auto it = abilities.find(id); it != abilities.end()) return it->second.get();
     std::shared_ptr<BaseAbility> ability;
     const std::string file = "abilities/" + id + ".json";
-    LoadAsset(file, [&](ConfigReader& reader) {
+    LoadAsset(file, [&](Engine::AssetReader& reader) {
         const AbilityReader& read = InstalledAbilityReader();
         if (!read) reader.Fail("type", "no ability kinds are installed");
         ability = read(id, reader, *this);
@@ -257,10 +258,10 @@ void ConfigDatabase::RegisterCampaignLevels() const {
         Tovane::BaseServices::LevelServices::LevelConfigRegistry::Register(level->LevelData.Id, level);
 }
 
-void ConfigDatabase::LoadEnemyTeam(ConfigReader& reader, std::string_view member, bool monsters, ListRule rule,
+void ConfigDatabase::LoadEnemyTeam(Engine::AssetReader& reader, std::string_view member, bool monsters, Engine::ListRule rule,
                                    std::vector<GameCharacterData>& out) const {
     out.clear();
-    reader.OptionalObjects(member, rule, [&](ConfigReader& entry, std::size_t index) {
+    reader.OptionalObjects(member, rule, [&](Engine::AssetReader& entry, std::size_t index) {
         GameCharacterData unit;
         GameCharacterData::Load(entry, unit);
         if (monsters && FindMonster(unit.characterId) == nullptr)

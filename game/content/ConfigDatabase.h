@@ -16,7 +16,7 @@
 #include "game/content/CharacterData.h"
 #include "game/content/CharacterDatas.h"
 #include "game/content/CharacterSystemConfig.h"
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 #include "game/content/FeatureConfig.h"
 #include "game/content/GameCharacterData.h"
 #include "game/content/ItemDatas.h"
@@ -34,7 +34,7 @@ public:
     // Reads one ability asset (abilities/<id>.json, already open in `reader`) into a new ability of
     // the kind its "type" names; refuses it through the reader's Fail like any other field.
     using AbilityReader =
-        std::function<std::shared_ptr<BaseAbility>(const std::string& id, ConfigReader& reader, const ConfigDatabase& database)>;
+        std::function<std::shared_ptr<BaseAbility>(const std::string& id, Engine::AssetReader& reader, const ConfigDatabase& database)>;
 
     // The asset files, relative to the assets folder.
     static constexpr const char* StatsDataFile = "stats/StatsData.json";
@@ -89,7 +89,7 @@ public:
     // Reads member `member` of `reader` as an enemy team: monsters of the hordes when
     // `monsters`, else roster heroes; each on its own cell of the enemy half (x 1..4, y 0,
     // z -2..1), wearing catalogue items.
-    void LoadEnemyTeam(ConfigReader& reader, std::string_view member, bool monsters, ListRule rule,
+    void LoadEnemyTeam(Engine::AssetReader& reader, std::string_view member, bool monsters, Engine::ListRule rule,
                        std::vector<GameCharacterData>& out) const;
 
 private:

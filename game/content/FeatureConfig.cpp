@@ -1,10 +1,10 @@
 #include "game/content/FeatureConfig.h"
 
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 
 namespace Quellor::Game {
 
-void FeatureConfig::Load(ConfigReader& reader, FeatureConfig& out) {
+void FeatureConfig::Load(Engine::AssetReader& reader, FeatureConfig& out) {
     reader.Required("featureId", out.featureId);
     if (out.featureId.empty()) reader.Fail("featureId", "must not be empty");
     reader.Required("featureName", out.featureName);

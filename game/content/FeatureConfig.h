@@ -5,9 +5,11 @@
 
 #include "engine/json/EnumUtil.h"
 
-namespace Quellor::Game {
+namespace Engine {
+class AssetReader;
+}
 
-class ConfigReader;
+namespace Quellor::Game {
 
 class FeatureConfig {
 public:
@@ -20,7 +22,7 @@ public:
     FeatureType featureType = FeatureType::Heroes;
     std::string featureIcon;
 
-    static void Load(ConfigReader& reader, FeatureConfig& out);
+    static void Load(Engine::AssetReader& reader, FeatureConfig& out);
 };
 
 } // namespace Quellor::Game

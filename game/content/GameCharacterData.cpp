@@ -1,15 +1,15 @@
 #include "game/content/GameCharacterData.h"
 
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 
 namespace Quellor::Game {
 
-void GameCharacterData::Load(ConfigReader& reader, GameCharacterData& out) {
+void GameCharacterData::Load(Engine::AssetReader& reader, GameCharacterData& out) {
     reader.Required("characterId", out.characterId);
     if (out.characterId.empty()) reader.Fail("characterId", "must not be empty");
     reader.Required("starCount", out.starCount);
     if (out.starCount < 1 || out.starCount > 4) reader.Fail("starCount", "must be 1 to 4");
-    reader.Object("coordinate", [&](ConfigReader& cell) {
+    reader.Object("coordinate", [&](Engine::AssetReader& cell) {
         cell.Required("x", out.coordinate.x);
         cell.Required("y", out.coordinate.y);
         cell.Required("z", out.coordinate.z);

@@ -7,9 +7,11 @@
 
 #include "engine/core/Math.h"
 
-namespace Quellor::Game {
+namespace Engine {
+class AssetReader;
+}
 
-class ConfigReader;
+namespace Quellor::Game {
 
 struct GameCharacterData {
     std::string characterId;
@@ -19,7 +21,7 @@ struct GameCharacterData {
 
     // Reads {"characterId", "starCount", "coordinate": {"x", "y", "z"}, "itemdIds"} from a config
     // asset; a star count outside 1..4 is refused. Ids are checked by the owner of the record.
-    static void Load(ConfigReader& reader, GameCharacterData& out);
+    static void Load(Engine::AssetReader& reader, GameCharacterData& out);
 };
 
 } // namespace Quellor::Game

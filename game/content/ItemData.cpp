@@ -1,6 +1,6 @@
 #include "game/content/ItemData.h"
 
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 
 namespace Quellor::Game {
 
@@ -21,7 +21,7 @@ ItemData& ItemData::operator=(const ItemData& other) {
     return *this;
 }
 
-void ItemData::Load(ConfigReader& reader, ItemData& out) {
+void ItemData::Load(Engine::AssetReader& reader, ItemData& out) {
     reader.Required("id", out.id);
     if (out.id.empty()) reader.Fail("id", "must not be empty");
     reader.Optional("icon", out.icon);
@@ -30,7 +30,7 @@ void ItemData::Load(ConfigReader& reader, ItemData& out) {
     reader.Required("gold", out.gold);
     if (out.gold < 0) reader.Fail("gold", "must not be negative");
     out.statModifiers.clear();
-    reader.Objects("statModifiers", ListRule::NonEmpty, [&](ConfigReader& entry, std::size_t) {
+    reader.Objects("statModifiers", Engine::ListRule::NonEmpty, [&](Engine::AssetReader& entry, std::size_t) {
         StatModifier modifier;
         StatModifier::Load(entry, modifier);
         out.statModifiers.push_back(std::move(modifier));

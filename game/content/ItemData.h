@@ -9,9 +9,11 @@
 #include "game/content/CharacterRole.h"
 #include "game/content/StatModifier.h"
 
-namespace Quellor::Game {
+namespace Engine {
+class AssetReader;
+}
 
-class ConfigReader;
+namespace Quellor::Game {
 
 class ItemData {
 public:
@@ -35,7 +37,7 @@ public:
     const Engine::Guid& UniqueId() const { return uniqueId; }
 
     // Refuses an empty id, a negative price and modifiers of unknown stat ids.
-    static void Load(ConfigReader& reader, ItemData& out);
+    static void Load(Engine::AssetReader& reader, ItemData& out);
 
 private:
     Engine::Guid uniqueId = Engine::Guid::NewGuid();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 
 namespace Quellor::Game {
 
@@ -12,11 +12,11 @@ const ItemData* ItemDatas::FindById(std::string_view id) const {
     return nullptr;
 }
 
-void ItemDatas::Load(ConfigReader& reader, ItemDatas& out) {
+void ItemDatas::Load(Engine::AssetReader& reader, ItemDatas& out) {
     out.Items.clear();
     out.StartingItems.clear();
     out.UnlockLevels.clear();
-    reader.Objects("Items", ListRule::NonEmpty, [&](ConfigReader& entry, std::size_t index) {
+    reader.Objects("Items", Engine::ListRule::NonEmpty, [&](Engine::AssetReader& entry, std::size_t index) {
         auto item = std::make_unique<ItemData>();
         ItemData::Load(entry, *item);
         if (out.FindById(item->id) != nullptr)
@@ -24,13 +24,13 @@ void ItemDatas::Load(ConfigReader& reader, ItemDatas& out) {
         out.Items.push_back(std::move(item));
     });
     std::vector<std::string> starting;
-    reader.Required("StartingItems", starting, ListRule::NonEmpty);
+    reader.Required("StartingItems", starting, Engine::ListRule::NonEmpty);
     for (std::size_t i = 0; i < starting.size(); ++i) {
         const ItemData* item = out.FindById(starting[i]);
         if (item == nullptr) reader.FailAt("StartingItems", i, "unknown item id '" + starting[i] + "'");
         out.StartingItems.push_back(item);
     }
-    reader.OptionalObjects("UnlockLevels", ListRule::AllowEmpty, [&](ConfigReader& entry, std::size_t) {
+    reader.OptionalObjects("UnlockLevels", Engine::ListRule::AllowEmpty, [&](Engine::AssetReader& entry, std::size_t) {
         std::string itemId;
         ItemUnlockLevel unlock;
         entry.Required("Item", itemId);

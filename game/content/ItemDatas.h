@@ -7,9 +7,11 @@
 
 #include "game/content/ItemData.h"
 
-namespace Quellor::Game {
+namespace Engine {
+class AssetReader;
+}
 
-class ConfigReader;
+namespace Quellor::Game {
 
 class ItemDatas {
 public:
@@ -27,7 +29,7 @@ public:
 
     // Reads {"Items": [...], "StartingItems": [ids], "UnlockLevels": [{"Item": id, "UnlockLevel": n}]}.
     // Refuses an empty catalogue or starting pool, an item id used twice and an unknown id.
-    static void Load(ConfigReader& reader, ItemDatas& out);
+    static void Load(Engine::AssetReader& reader, ItemDatas& out);
 };
 
 } // namespace Quellor::Game

@@ -2,7 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "game/content/ConfigDatabase.h"
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 
 namespace Quellor::Game {
 
@@ -12,11 +12,11 @@ const MonsterGroupData* MonsterRoundGroups::SelectRandomMonsterGroup() const {
     return &monsterGroups[static_cast<std::size_t>(index)];
 }
 
-void MonsterRoundGroups::Load(ConfigReader& reader, MonsterRoundGroups& out, const ConfigDatabase& database) {
+void MonsterRoundGroups::Load(Engine::AssetReader& reader, MonsterRoundGroups& out, const ConfigDatabase& database) {
     out.monsterGroups.clear();
-    reader.Objects("monsterGroups", ListRule::NonEmpty, [&](ConfigReader& groupReader, std::size_t) {
+    reader.Objects("monsterGroups", Engine::ListRule::NonEmpty, [&](Engine::AssetReader& groupReader, std::size_t) {
         MonsterGroupData group;
-        database.LoadEnemyTeam(groupReader, "monsterData", true, ListRule::NonEmpty, group.monsterData);
+        database.LoadEnemyTeam(groupReader, "monsterData", true, Engine::ListRule::NonEmpty, group.monsterData);
         out.monsterGroups.push_back(std::move(group));
     });
 }

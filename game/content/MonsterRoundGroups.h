@@ -5,9 +5,12 @@
 
 #include "game/content/MonsterGroupData.h"
 
+namespace Engine {
+class AssetReader;
+}
+
 namespace Quellor::Game {
 
-class ConfigReader;
 class ConfigDatabase;
 
 class MonsterRoundGroups {
@@ -20,7 +23,7 @@ public:
 
     // Refuses an empty list of groups, an empty group, unknown monster ids and monsters off the
     // enemy half of the board; `database` resolves ids.
-    static void Load(ConfigReader& reader, MonsterRoundGroups& out, const ConfigDatabase& database);
+    static void Load(Engine::AssetReader& reader, MonsterRoundGroups& out, const ConfigDatabase& database);
 };
 
 } // namespace Quellor::Game

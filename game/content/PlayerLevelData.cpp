@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 
 namespace Quellor::Game {
 
@@ -68,7 +68,7 @@ void PlayerLevelData::FillLevelRequiredExpAmount() {
     }
 }
 
-void PlayerLevelData::Load(ConfigReader& reader, PlayerLevelData& out) {
+void PlayerLevelData::Load(Engine::AssetReader& reader, PlayerLevelData& out) {
     reader.Optional("BaseExp", out.BaseExp);
     if (out.BaseExp < 1) reader.Fail("BaseExp", "must be at least 1");
     reader.Optional("GrowthFactor", out.GrowthFactor);

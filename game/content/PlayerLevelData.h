@@ -3,9 +3,11 @@
 // single precision, and level k ends at T(k) = S(1) + ... + S(k). Levels stop at 1000.
 #include <vector>
 
-namespace Quellor::Game {
+namespace Engine {
+class AssetReader;
+}
 
-class ConfigReader;
+namespace Quellor::Game {
 
 class PlayerLevelData {
 public:
@@ -30,7 +32,7 @@ public:
 
     // Refuses a BaseExp below 1, a GrowthFactor of 0 or less, and a curve whose total up to level
     // 1000 does not fit a 32-bit integer.
-    static void Load(ConfigReader& reader, PlayerLevelData& out);
+    static void Load(Engine::AssetReader& reader, PlayerLevelData& out);
 };
 
 } // namespace Quellor::Game

@@ -1,7 +1,7 @@
 #include "game/content/RoundData.h"
 
 #include "game/content/ConfigDatabase.h"
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 
 namespace Quellor::Game {
 
@@ -11,10 +11,10 @@ ShopData RoundData::GetShopData(int shopDataIndex) const {
     return closeShopAfterShopDatas ? ShopData::ClosedShop() : ShopData::FreeHeroShop();
 }
 
-void RoundData::Load(ConfigReader& reader, RoundData& out, const ConfigDatabase& database) {
+void RoundData::Load(Engine::AssetReader& reader, RoundData& out, const ConfigDatabase& database) {
     reader.Optional("closeShopAfterShopDatas", out.closeShopAfterShopDatas);
     out.shopDatas.clear();
-    reader.OptionalObjects("shopDatas", ListRule::AllowEmpty, [&](ConfigReader& entry, std::size_t) {
+    reader.OptionalObjects("shopDatas", Engine::ListRule::AllowEmpty, [&](Engine::AssetReader& entry, std::size_t) {
         ShopData shop;
         ShopData::Load(entry, shop);
         out.shopDatas.push_back(shop);
@@ -31,7 +31,7 @@ void RoundData::Load(ConfigReader& reader, RoundData& out, const ConfigDatabase&
     reader.Optional("enemyName", out.enemyName);
     out.enemyData.clear();
     if (reader.Has("enemyData"))
-        database.LoadEnemyTeam(reader, "enemyData", out.isMonsterRound, ListRule::AllowEmpty, out.enemyData);
+        database.LoadEnemyTeam(reader, "enemyData", out.isMonsterRound, Engine::ListRule::AllowEmpty, out.enemyData);
     if (out.isMonsterRound && out.enemyData.empty() && out.monsterRoundGroups == nullptr)
         reader.Fail("monsterRoundGroups", "a monster round without enemyData must name its monster groups");
 }

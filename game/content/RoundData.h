@@ -8,9 +8,12 @@
 #include "game/content/MonsterRoundGroups.h"
 #include "game/content/ShopData.h"
 
+namespace Engine {
+class AssetReader;
+}
+
 namespace Quellor::Game {
 
-class ConfigReader;
 class ConfigDatabase;
 
 class RoundData {
@@ -31,7 +34,7 @@ public:
 
     // Refuses unknown ids, enemies off the enemy half of the board or sharing a cell, and a
     // monster round that has neither scripted enemies nor a group to draw from.
-    static void Load(ConfigReader& reader, RoundData& out, const ConfigDatabase& database);
+    static void Load(Engine::AssetReader& reader, RoundData& out, const ConfigDatabase& database);
 };
 
 } // namespace Quellor::Game

@@ -1,10 +1,10 @@
 #include "game/content/ShopData.h"
 
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 
 namespace Quellor::Game {
 
-void ShopData::Load(ConfigReader& reader, ShopData& out) {
+void ShopData::Load(Engine::AssetReader& reader, ShopData& out) {
     reader.Required("shopType", out.shopType);
     reader.Required("itemCount", out.itemCount);
     if (out.itemCount < 0) reader.Fail("itemCount", "must not be negative");

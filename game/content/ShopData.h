@@ -3,9 +3,11 @@
 // ends the step.
 #include "game/content/ShopType.h"
 
-namespace Quellor::Game {
+namespace Engine {
+class AssetReader;
+}
 
-class ConfigReader;
+namespace Quellor::Game {
 
 struct ShopData {
     ShopType shopType = ShopType::CharacterShop;
@@ -18,7 +20,7 @@ struct ShopData {
     static ShopData ClosedShop() { return {ShopType::None, 0, false}; }
 
     // Refuses a negative offer count.
-    static void Load(ConfigReader& reader, ShopData& out);
+    static void Load(Engine::AssetReader& reader, ShopData& out);
 };
 
 } // namespace Quellor::Game

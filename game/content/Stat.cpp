@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/text/Format.h"
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 #include "game/content/StatIds.h"
 
 namespace Quellor::Game {
@@ -47,7 +47,7 @@ std::vector<std::string> Stat::GetStatIds() const {
     return StatIds::GetStatIds();
 }
 
-void Stat::Load(ConfigReader& reader, Stat& out) {
+void Stat::Load(Engine::AssetReader& reader, Stat& out) {
     reader.Required("Id", out.Id);
     if (!StatIds::IsStatId(out.Id)) reader.Fail("Id", "unknown stat id '" + out.Id + "'");
     reader.Required("InitialValue", out.InitialValue);

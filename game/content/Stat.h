@@ -8,9 +8,11 @@
 #include "game/content/StatModifier.h"
 #include "game/content/StatModifierList.h"
 
-namespace Quellor::Game {
+namespace Engine {
+class AssetReader;
+}
 
-class ConfigReader;
+namespace Quellor::Game {
 
 class Stat {
 public:
@@ -38,7 +40,7 @@ public:
     std::vector<std::string> GetStatIds() const;
 
     // Reads {"Id", "InitialValue"}: definition assets carry no modifiers.
-    static void Load(ConfigReader& reader, Stat& out);
+    static void Load(Engine::AssetReader& reader, Stat& out);
 };
 
 } // namespace Quellor::Game

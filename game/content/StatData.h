@@ -2,9 +2,11 @@
 // How the screens show one stat id: its name, description and icons (sprites named by id).
 #include <string>
 
-namespace Quellor::Game {
+namespace Engine {
+class AssetReader;
+}
 
-class ConfigReader;
+namespace Quellor::Game {
 
 struct StatData {
     std::string id;
@@ -13,7 +15,7 @@ struct StatData {
     std::string icon;
     std::string iconBackground;
 
-    static void Load(ConfigReader& reader, StatData& out);
+    static void Load(Engine::AssetReader& reader, StatData& out);
 };
 
 } // namespace Quellor::Game

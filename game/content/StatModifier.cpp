@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/text/Format.h"
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 #include "game/content/StatIds.h"
 
 namespace Quellor::Game {
@@ -30,7 +30,7 @@ std::vector<std::string> StatModifier::GetStatIds() const {
     return StatIds::GetStatIds();
 }
 
-void StatModifier::Load(ConfigReader& reader, StatModifier& out) {
+void StatModifier::Load(Engine::AssetReader& reader, StatModifier& out) {
     reader.Required("Id", out.Id);
     if (!StatIds::IsStatId(out.Id)) reader.Fail("Id", "unknown stat id '" + out.Id + "'");
     reader.Optional("AddValue", out.AddValue);

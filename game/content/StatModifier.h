@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
-namespace Quellor::Game {
+namespace Engine {
+class AssetReader;
+}
 
-class ConfigReader;
+namespace Quellor::Game {
 
 class StatModifier {
 public:
@@ -34,7 +36,7 @@ public:
     }
 
     // Reads {"Id", "AddValue", "MultValue"} from a config asset; the id must be a stat id.
-    static void Load(ConfigReader& reader, StatModifier& out);
+    static void Load(Engine::AssetReader& reader, StatModifier& out);
 };
 
 } // namespace Quellor::Game

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 #include "game/content/StatIds.h"
 
 namespace Quellor::Game {
 
-void StatData::Load(ConfigReader& reader, StatData& out) {
+void StatData::Load(Engine::AssetReader& reader, StatData& out) {
     reader.Required("id", out.id);
     if (!StatIds::IsStatId(out.id)) reader.Fail("id", "unknown stat id '" + out.id + "'");
     reader.Required("name", out.name);
@@ -16,9 +16,9 @@ void StatData::Load(ConfigReader& reader, StatData& out) {
     reader.Optional("iconBackground", out.iconBackground);
 }
 
-void StatsData::Load(ConfigReader& reader, StatsData& out) {
+void StatsData::Load(Engine::AssetReader& reader, StatsData& out) {
     out.statDatas.clear();
-    reader.Objects("statDatas", ListRule::NonEmpty, [&](ConfigReader& entry, std::size_t index) {
+    reader.Objects("statDatas", Engine::ListRule::NonEmpty, [&](Engine::AssetReader& entry, std::size_t index) {
         StatData data;
         StatData::Load(entry, data);
         const bool duplicate = std::any_of(out.statDatas.begin(), out.statDatas.end(),

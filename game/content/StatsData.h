@@ -5,15 +5,17 @@
 
 #include "game/content/StatData.h"
 
-namespace Quellor::Game {
+namespace Engine {
+class AssetReader;
+}
 
-class ConfigReader;
+namespace Quellor::Game {
 
 struct StatsData {
     std::vector<StatData> statDatas;
 
     // Every one of the 13 stat ids must have exactly one entry; unknown ids are refused.
-    static void Load(ConfigReader& reader, StatsData& out);
+    static void Load(Engine::AssetReader& reader, StatsData& out);
 };
 
 } // namespace Quellor::Game

@@ -1,4 +1,5 @@
 #include "game/scenes/FightScene.h"
+#include "engine/platform/AssetFiles.h"
 
 #include <exception>
 #include <set>
@@ -22,7 +23,7 @@
 #include "game/battle/abilities/AbilitySystem.h"
 #include "game/content/CharacterData.h"
 #include "game/content/ConfigDatabase.h"
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 #include "game/expedition/DamageIndicator.h"
 #include "game/expedition/DamageIndicatorController.h"
 #include "game/expedition/ExpeditionManager.h"
@@ -53,11 +54,11 @@ bool Contains(const std::vector<Vector3Int>& cells, Vector3Int cell) {
     return false;
 }
 
-void ReadTeam(ConfigReader& reader, const char* member, const std::vector<Vector3Int>& side, const char* sideName,
+void ReadTeam(Engine::AssetReader& reader, const char* member, const std::vector<Vector3Int>& side, const char* sideName,
               std::vector<GameCharacterData>& out) {
     const ConfigDatabase& db = ConfigDatabase::Game();
     std::set<Vector3Int, CellOrder> taken;
-    reader.Objects(member, ListRule::NonEmpty, [&](ConfigReader& entry, std::size_t) {
+    reader.Objects(member, Engine::ListRule::NonEmpty, [&](Engine::AssetReader& entry, std::size_t) {
         GameCharacterData record;
         GameCharacterData::Load(entry, record);
         if (db.FindCharacter(record.characterId) == nullptr)
@@ -183,7 +184,7 @@ void FightScene::BuildFromAsset(const std::string& asset) {
 
 FightScene::Teams FightScene::ReadFight(const Engine::Json& document, const std::string& file) {
     Teams teams;
-    ConfigReader reader(document, file);
+    Engine::AssetReader reader(document, file);
     ReadTeam(reader, "players", GridController::PlayerCellList(), "player's", teams.players);
     ReadTeam(reader, "enemies", GridController::EnemyCellList(), "enemy's", teams.enemies);
     reader.Finish();
@@ -192,7 +193,7 @@ FightScene::Teams FightScene::ReadFight(const Engine::Json& document, const std:
 
 FightScene::Teams FightScene::LoadFight(const std::string& asset) {
     try {
-        return ReadFight(ConfigReader::ReadAssetFile(asset), asset);
+        return ReadFight(Engine::AssetFiles::ReadJson(asset), asset);
     } catch (const std::exception& error) {
         Engine::Log::Error(std::string("Fight asset refused, playing the built-in fight: ") + error.what());
     }

@@ -52,7 +52,7 @@ public:
     // The scene with the teams of another asset (relative to the assets folder).
     static void BuildFromAsset(const std::string& asset);
 
-    // Reads a fight document strictly; throws ConfigError on the first fault.
+    // Reads a fight document strictly; throws Engine::AssetError on the first fault.
     static Teams ReadFight(const Engine::Json& document, const std::string& file);
     // The asset's teams, or the built-in fight after one log line naming what is wrong.
     static Teams LoadFight(const std::string& asset);

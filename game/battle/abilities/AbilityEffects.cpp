@@ -40,7 +40,7 @@ std::vector<Engine::Handle<CharacterBase>> HandlesOf(const BaseCharacterManager*
 
 } // namespace
 
-Engine::PrefabRef AbilityEffects::ReadPrefab(ConfigReader& reader, std::string_view name, bool required) {
+Engine::PrefabRef AbilityEffects::ReadPrefab(Engine::AssetReader& reader, std::string_view name, bool required) {
     std::string prefabName;
     reader.Optional(name, prefabName);
     if (prefabName.empty()) {

@@ -10,7 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/render/ShapeRenderer.h"
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 
 namespace Engine {
 class GameObject;
@@ -34,12 +34,12 @@ public:
     // The template named by string member `name`, resolved when the asset is read (the ability
     // kinds' own templates are registered first). Absent or empty: null when `required` is false,
     // refused otherwise; an unknown name is refused.
-    static Engine::PrefabRef ReadPrefab(ConfigReader& reader, std::string_view name, bool required = false);
+    static Engine::PrefabRef ReadPrefab(Engine::AssetReader& reader, std::string_view name, bool required = false);
 
     // A required per-star table: one entry per star level a character can reach, each within
     // [min, max].
     template <class T>
-    static void ReadStarTable(ConfigReader& reader, std::string_view name, std::vector<T>& out, T min, T max) {
+    static void ReadStarTable(Engine::AssetReader& reader, std::string_view name, std::vector<T>& out, T min, T max) {
         reader.Required(name, out);
         if (out.size() != StarLevels)
             reader.Fail(name, "must hold " + std::to_string(StarLevels) + " entries, one per star level");

@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "game/content/ConfigDatabase.h"
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 
 namespace Quellor::Game {
 
@@ -37,7 +37,7 @@ std::vector<std::string> AbilityFactory::TypeNames() {
     return names;
 }
 
-std::shared_ptr<BaseAbility> AbilityFactory::ReadAsset(const std::string& id, ConfigReader& reader,
+std::shared_ptr<BaseAbility> AbilityFactory::ReadAsset(const std::string& id, Engine::AssetReader& reader,
                                                       const ConfigDatabase& database) {
     std::string type;
     reader.Required("type", type);

@@ -9,10 +9,13 @@
 
 #include "game/battle/abilities/BaseAbility.h"
 
+namespace Engine {
+class AssetReader;
+}
+
 namespace Quellor::Game {
 
 class ConfigDatabase;
-class ConfigReader;
 
 class AbilityFactory {
 public:
@@ -23,7 +26,7 @@ public:
     static std::vector<std::string> TypeNames();
     // The config database's ability reader: reads "type", makes that kind, loads its fields and
     // refuses an asset whose AbilityId is not the id its file is named for.
-    static std::shared_ptr<BaseAbility> ReadAsset(const std::string& id, ConfigReader& reader,
+    static std::shared_ptr<BaseAbility> ReadAsset(const std::string& id, Engine::AssetReader& reader,
                                                   const ConfigDatabase& database);
 
     template <class T>

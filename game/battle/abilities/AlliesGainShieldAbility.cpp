@@ -8,7 +8,7 @@
 #include "game/battle/CharacterCombatController.h"
 #include "game/battle/Projectile.h"
 #include "game/battle/abilities/AbilityEffects.h"
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 #include "game/content/StatIds.h"
 
 namespace Quellor::Game {
@@ -80,7 +80,7 @@ std::string AlliesGainShieldAbility::GetDescription() const {
                         "<b><color=yellow>{0}</color></b>");
 }
 
-void AlliesGainShieldAbility::LoadFields(ConfigReader& reader, const ConfigDatabase&) {
+void AlliesGainShieldAbility::LoadFields(Engine::AssetReader& reader, const ConfigDatabase&) {
     AbilityEffects::ReadStarTable(reader, "shieldMaxHealthPercentage", shieldMaxHealthPercentage, 0.0f, 10.0f);
     reader.Optional("radius", radius);
     if (!(radius > 0.0f)) reader.Fail("radius", "must be above 0 cells");

@@ -30,7 +30,7 @@ public:
     float GetShieldMaxHealthPercentage() const { return StarValue(shieldMaxHealthPercentage); }
 
 protected:
-    void LoadFields(ConfigReader& reader, const ConfigDatabase& database) override;
+    void LoadFields(Engine::AssetReader& reader, const ConfigDatabase& database) override;
 
 private:
     void DropShieldOn(CharacterBase& ally) const;

@@ -9,7 +9,7 @@
 #include "game/battle/CharacterBase.h"
 #include "game/battle/CombatManager.h"
 #include "game/battle/IRoundFlow.h"
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 
 namespace Quellor::Game {
 
@@ -169,7 +169,7 @@ void BaseAbility::LogActivationError(const std::string& prefix, std::string_view
     Engine::Log::Error(prefix + std::string(what));
 }
 
-void BaseAbility::Load(ConfigReader& reader, const ConfigDatabase& database) {
+void BaseAbility::Load(Engine::AssetReader& reader, const ConfigDatabase& database) {
     reader.Required("AbilityId", AbilityId);
     if (AbilityId.empty()) reader.Fail("AbilityId", "must not be empty");
     reader.Optional("Name", Name);
@@ -179,9 +179,9 @@ void BaseAbility::Load(ConfigReader& reader, const ConfigDatabase& database) {
     reader.Required("IsActive", IsActive);
     reader.Optional("ManaCost", ManaCost);
     CharacterStarStatModifiers.clear();
-    reader.OptionalObjects("CharacterStarStatModifiers", ListRule::AllowEmpty, [&](ConfigReader& entry, std::size_t) {
+    reader.OptionalObjects("CharacterStarStatModifiers", Engine::ListRule::AllowEmpty, [&](Engine::AssetReader& entry, std::size_t) {
         AbilityStatModifiers level;
-        entry.Objects("StatModifiers", ListRule::AllowEmpty, [&](ConfigReader& modifier, std::size_t) {
+        entry.Objects("StatModifiers", Engine::ListRule::AllowEmpty, [&](Engine::AssetReader& modifier, std::size_t) {
             StatModifier loaded;
             StatModifier::Load(modifier, loaded);
             level.StatModifiers.push_back(std::move(loaded));
@@ -199,6 +199,6 @@ void BaseAbility::Load(ConfigReader& reader, const ConfigDatabase& database) {
     LoadFields(reader, database);
 }
 
-void BaseAbility::LoadFields(ConfigReader&, const ConfigDatabase&) {}
+void BaseAbility::LoadFields(Engine::AssetReader&, const ConfigDatabase&) {}
 
 } // namespace Quellor::Game

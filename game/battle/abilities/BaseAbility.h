@@ -17,11 +17,14 @@
 #include "game/battle/abilities/TriggerType.h"
 #include "game/content/StatModifier.h"
 
+namespace Engine {
+class AssetReader;
+}
+
 namespace Quellor::Game {
 
 class CharacterBase;
 class ConfigDatabase;
-class ConfigReader;
 class RoundData;
 
 class BaseAbility {
@@ -89,11 +92,11 @@ public:
 
     // Reads the fields common to every ability, then the kind's own through LoadFields; the
     // database has every character definition loaded already.
-    void Load(ConfigReader& reader, const ConfigDatabase& database);
+    void Load(Engine::AssetReader& reader, const ConfigDatabase& database);
 
 protected:
     // The kind's own asset fields; the base has none. Refuse bad values with reader.Fail.
-    virtual void LoadFields(ConfigReader& reader, const ConfigDatabase& database);
+    virtual void LoadFields(Engine::AssetReader& reader, const ConfigDatabase& database);
     // `text` with every "{val}" replaced by `value` (general decimal form) inside `wrapper`
     // ("{0}" marks the value there); an empty text comes back unchanged.
     static std::string ReplaceValue(const std::string& text, std::string_view placeholder, float value,

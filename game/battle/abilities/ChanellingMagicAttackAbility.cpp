@@ -9,7 +9,7 @@
 #include "game/battle/DamageData.h"
 #include "game/battle/abilities/AbilityEffects.h"
 #include "game/battle/abilities/LineRendererProjectile.h"
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 
 namespace Quellor::Game {
 
@@ -70,7 +70,7 @@ Engine::Task<void> ChanellingMagicAttackAbility::Activate(CharacterBase& caster,
     }
 }
 
-void ChanellingMagicAttackAbility::LoadFields(ConfigReader& reader, const ConfigDatabase&) {
+void ChanellingMagicAttackAbility::LoadFields(Engine::AssetReader& reader, const ConfigDatabase&) {
     lineRendererProjectile = AbilityEffects::ReadPrefab(reader, "lineRendererProjectile", true);
     reader.Required("damageCount", damageCount);
     // The steps divide the animation's duration.

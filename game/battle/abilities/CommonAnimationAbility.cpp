@@ -68,7 +68,7 @@ void CommonAnimationAbility::Strike(CharacterBase& caster) {
     });
 }
 
-void CommonAnimationAbility::LoadFields(ConfigReader& reader, const ConfigDatabase&) {
+void CommonAnimationAbility::LoadFields(Engine::AssetReader& reader, const ConfigDatabase&) {
     projectile = AbilityEffects::ReadPrefab(reader, "projectile");
 }
 

@@ -59,7 +59,7 @@ void GainAttackSpeedAbility::SpawnParticle(Engine::Transform& parent) {
     AbilityEffects::SpawnTimed(effect, Engine::Vector3::Zero(), Engine::Quaternion::Identity(), &parent);
 }
 
-void GainAttackSpeedAbility::LoadFields(ConfigReader& reader, const ConfigDatabase&) {
+void GainAttackSpeedAbility::LoadFields(Engine::AssetReader& reader, const ConfigDatabase&) {
     if (CharacterStarStatModifiers.size() != AbilityEffects::StarLevels)
         reader.Fail("CharacterStarStatModifiers", "must hold 4 entries, one per star level");
     for (std::size_t i = 0; i < CharacterStarStatModifiers.size(); ++i)

@@ -34,7 +34,7 @@ public:
     void SpawnParticle(Engine::Transform& parent);
 
 protected:
-    void LoadFields(ConfigReader& reader, const ConfigDatabase& database) override;
+    void LoadFields(Engine::AssetReader& reader, const ConfigDatabase& database) override;
 };
 
 } // namespace Quellor::Game

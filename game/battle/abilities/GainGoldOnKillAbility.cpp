@@ -40,7 +40,7 @@ std::string GainGoldOnKillAbility::GetDescription() const {
     return ReplaceValue(withChance, "{val_2}", static_cast<float>(GetGoldAmount()));
 }
 
-void GainGoldOnKillAbility::LoadFields(ConfigReader& reader, const ConfigDatabase&) {
+void GainGoldOnKillAbility::LoadFields(Engine::AssetReader& reader, const ConfigDatabase&) {
     AbilityEffects::ReadStarTable(reader, "goldAmount", goldAmount, 0, std::numeric_limits<int>::max());
     AbilityEffects::ReadStarTable(reader, "goldDropChance", goldDropChance, 0.0f, 1.0f);
     goldBurstParticle = AbilityEffects::ReadPrefab(reader, "goldBurstParticle");

@@ -33,7 +33,7 @@ public:
     int GetGoldAmount() const;
 
 protected:
-    void LoadFields(ConfigReader& reader, const ConfigDatabase& database) override;
+    void LoadFields(Engine::AssetReader& reader, const ConfigDatabase& database) override;
 
 private:
     Engine::Subscription killSubscription;

@@ -57,7 +57,7 @@ std::string GainShieldOnHealthDropAbility::GetDescription() const {
     return ReplaceValue(Description, "{val}", GetShieldMaxHealthPercentage() * 100.0f);
 }
 
-void GainShieldOnHealthDropAbility::LoadFields(ConfigReader& reader, const ConfigDatabase&) {
+void GainShieldOnHealthDropAbility::LoadFields(Engine::AssetReader& reader, const ConfigDatabase&) {
     reader.Optional("abilityActivateHealthPercentage", abilityActivateHealthPercentage);
     if (!(abilityActivateHealthPercentage > 0.0f && abilityActivateHealthPercentage <= 1.0f))
         reader.Fail("abilityActivateHealthPercentage", "must lie above 0 and at most 1");

@@ -36,7 +36,7 @@ public:
     float GetShieldMaxHealthPercentage() const;
 
 protected:
-    void LoadFields(ConfigReader& reader, const ConfigDatabase& database) override;
+    void LoadFields(Engine::AssetReader& reader, const ConfigDatabase& database) override;
 
 private:
     Engine::Subscription damageSubscription;

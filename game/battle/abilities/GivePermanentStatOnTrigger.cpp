@@ -45,7 +45,7 @@ Engine::Task<void> GivePermanentStatOnTrigger::Activate(CharacterBase& character
     }
 }
 
-void GivePermanentStatOnTrigger::LoadFields(ConfigReader& reader, const ConfigDatabase&) {
+void GivePermanentStatOnTrigger::LoadFields(Engine::AssetReader& reader, const ConfigDatabase&) {
     if (CharacterStarStatModifiers.size() != AbilityEffects::StarLevels)
         reader.Fail("CharacterStarStatModifiers", "must hold 4 entries, one per star level");
     explosionPrefab = AbilityEffects::ReadPrefab(reader, "explosionPrefab");

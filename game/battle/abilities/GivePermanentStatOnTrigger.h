@@ -25,7 +25,7 @@ public:
     Engine::Task<void> Activate(CharacterBase& character, Engine::CancellationToken cancellationToken) override;
 
 protected:
-    void LoadFields(ConfigReader& reader, const ConfigDatabase& database) override;
+    void LoadFields(Engine::AssetReader& reader, const ConfigDatabase& database) override;
 };
 
 } // namespace Quellor::Game

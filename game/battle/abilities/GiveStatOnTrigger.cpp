@@ -75,7 +75,7 @@ void GiveStatOnTrigger::ClearAbility(CharacterBase& owner) {
     RemoveGivenModifiers();
 }
 
-void GiveStatOnTrigger::LoadFields(ConfigReader& reader, const ConfigDatabase&) {
+void GiveStatOnTrigger::LoadFields(Engine::AssetReader& reader, const ConfigDatabase&) {
     if (CharacterStarStatModifiers.size() != AbilityEffects::StarLevels)
         reader.Fail("CharacterStarStatModifiers", "must hold 4 entries, one per star level");
     projectilePrefab = AbilityEffects::ReadPrefab(reader, "projectilePrefab");

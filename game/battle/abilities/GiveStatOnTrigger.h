@@ -42,7 +42,7 @@ public:
     bool GetAllyCharacterOnCordinate(Engine::Vector3Int cell, CharacterBase*& ally) const;
 
 protected:
-    void LoadFields(ConfigReader& reader, const ConfigDatabase& database) override;
+    void LoadFields(Engine::AssetReader& reader, const ConfigDatabase& database) override;
 
 private:
     void LaunchProjectile(CharacterBase& owner, CharacterBase& ally);

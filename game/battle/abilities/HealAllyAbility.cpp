@@ -6,7 +6,7 @@
 #include "game/battle/CharacterCombatController.h"
 #include "game/battle/ParabolicProjectile.h"
 #include "game/battle/abilities/AbilityEffects.h"
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 #include "game/content/StatIds.h"
 
 namespace Quellor::Game {
@@ -83,7 +83,7 @@ std::string HealAllyAbility::GetDescription() const {
     return ReplaceValue(Description, "{val}", GetHealPercent() * 100.0f, "<b><color=green>{0}</color></b>");
 }
 
-void HealAllyAbility::LoadFields(ConfigReader& reader, const ConfigDatabase&) {
+void HealAllyAbility::LoadFields(Engine::AssetReader& reader, const ConfigDatabase&) {
     projectilePrefab = AbilityEffects::ReadPrefab(reader, "projectilePrefab", true);
     AbilityEffects::ReadStarTable(reader, "healPercents", healPercents, 0.0f, 10.0f);
 }

@@ -16,7 +16,7 @@
 #include "game/battle/DamageData.h"
 #include "game/battle/EnumerableUtilities.h"
 #include "game/battle/abilities/AbilityEffects.h"
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 
 namespace Quellor::Game {
 
@@ -127,7 +127,7 @@ void JumpAndAttackToRandomEnemyAbility::OnAttackEventReceived() {
     target->TakeDamage(caster, hit);
 }
 
-void JumpAndAttackToRandomEnemyAbility::LoadFields(ConfigReader& reader, const ConfigDatabase&) {
+void JumpAndAttackToRandomEnemyAbility::LoadFields(Engine::AssetReader& reader, const ConfigDatabase&) {
     reader.Required("jumpRange", jumpRange);
     if (!(jumpRange > 0.0f)) reader.Fail("jumpRange", "must be above 0");
 }

@@ -8,7 +8,7 @@
 #include "game/battle/CollidableProjectile.h"
 #include "game/battle/DamageData.h"
 #include "game/battle/abilities/AbilityEffects.h"
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 
 namespace Quellor::Game {
 
@@ -61,7 +61,7 @@ void ShootBigArrowAbility::OnAttackEventReceived() {
     }
 }
 
-void ShootBigArrowAbility::LoadFields(ConfigReader& reader, const ConfigDatabase&) {
+void ShootBigArrowAbility::LoadFields(Engine::AssetReader& reader, const ConfigDatabase&) {
     arrowPrefab = AbilityEffects::ReadPrefab(reader, "arrowPrefab", true);
     reader.Optional("arrowSpeed", arrowSpeed);
     if (!(arrowSpeed > 0.0f)) reader.Fail("arrowSpeed", "must be above 0");

@@ -5,7 +5,7 @@
 #include "game/battle/CharacterCombatController.h"
 #include "game/battle/DamageData.h"
 #include "game/battle/abilities/AbilityEffects.h"
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 
 namespace Quellor::Game {
 
@@ -58,7 +58,7 @@ std::string StunAndDamageEnemiesInRadiusAbility::GetDescription() const {
     return ReplaceValue(Description, "{val}", GetStunDuration(), "<b><color=yellow>{0}</color></b>");
 }
 
-void StunAndDamageEnemiesInRadiusAbility::LoadFields(ConfigReader& reader, const ConfigDatabase&) {
+void StunAndDamageEnemiesInRadiusAbility::LoadFields(Engine::AssetReader& reader, const ConfigDatabase&) {
     AbilityEffects::ReadStarTable(reader, "stunDuration", stunDuration, 0.0f, 10.0f);
     AbilityEffects::ReadStarTable(reader, "stunRadius", stunRadius, 0.0f, 20.0f);
     abilityParticlePrefab = AbilityEffects::ReadPrefab(reader, "abilityParticlePrefab", false);

@@ -6,7 +6,7 @@
 #include "game/battle/CharacterCombatController.h"
 #include "game/battle/ParabolicProjectile.h"
 #include "game/battle/abilities/AbilityEffects.h"
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 
 namespace Quellor::Game {
 
@@ -63,7 +63,7 @@ std::string StunFurthestEnemyAbility::GetDescription() const {
     return ReplaceValue(Description, "{val}", GetStunDuration(), "<b><color=yellow>{0}</color></b>");
 }
 
-void StunFurthestEnemyAbility::LoadFields(ConfigReader& reader, const ConfigDatabase&) {
+void StunFurthestEnemyAbility::LoadFields(Engine::AssetReader& reader, const ConfigDatabase&) {
     projectilePrefab = AbilityEffects::ReadPrefab(reader, "projectilePrefab", true);
     AbilityEffects::ReadStarTable(reader, "stunDuration", stunDuration, 0.0f, 10.0f);
 }

@@ -29,7 +29,7 @@ public:
 
 protected:
     void OnAttackEventReceived() override;
-    void LoadFields(ConfigReader& reader, const ConfigDatabase& database) override;
+    void LoadFields(Engine::AssetReader& reader, const ConfigDatabase& database) override;
 };
 
 } // namespace Quellor::Game

@@ -15,7 +15,7 @@
 #include "game/battle/abilities/AbilityEffects.h"
 #include "game/content/CharacterData.h"
 #include "game/content/ConfigDatabase.h"
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 #include "game/content/GameCharacterData.h"
 #include "game/content/ItemData.h"
 #include "game/content/StatIds.h"
@@ -114,7 +114,7 @@ void SummonMonsterAbility::ClearAbility(CharacterBase& owner) {
     RemoveSummons();
 }
 
-void SummonMonsterAbility::LoadFields(ConfigReader& reader, const ConfigDatabase& database) {
+void SummonMonsterAbility::LoadFields(Engine::AssetReader& reader, const ConfigDatabase& database) {
     std::string monsterId;
     reader.Required("monsterCharacterData", monsterId);
     monsterCharacterData = database.FindCharacter(monsterId);

@@ -37,7 +37,7 @@ public:
 
 protected:
     void OnAttackEventReceived() override;
-    void LoadFields(ConfigReader& reader, const ConfigDatabase& database) override;
+    void LoadFields(Engine::AssetReader& reader, const ConfigDatabase& database) override;
 
 private:
     void RemoveSummons();

@@ -70,10 +70,10 @@ protected:
         }
         try {
             CampaignLevelConfig config;
-            ConfigReader reader(json, "levels/test.json");
+            Engine::AssetReader reader(json, "levels/test.json");
             CampaignLevelConfig::Load(reader, config, *database);
             reader.Finish();
-        } catch (const ConfigError& e) {
+        } catch (const Engine::AssetError& e) {
             return e.what();
         }
         return {};
@@ -137,8 +137,8 @@ TEST_F(CampaignLevelLoadTests, BrokenLevelsAreRefusedWithTheirField) {
     Engine::Json json = *Engine::ParseJson(R"({"LevelData": {"Id": "t", "MaxHealth": 1, "MaxWinCount": 1,
         "RoundGolds": [1], "possibleEnemyHeroes": [], "RoundDatas": [{"isMonsterRound": true}]}})");
     CampaignLevelConfig config;
-    ConfigReader reader(json, "levels/t.json");
-    EXPECT_THROW(CampaignLevelConfig::Load(reader, config, *database), ConfigError);
+    Engine::AssetReader reader(json, "levels/t.json");
+    EXPECT_THROW(CampaignLevelConfig::Load(reader, config, *database), Engine::AssetError);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "game/content/CharacterData.h"
 #include "game/content/CharacterDatas.h"
 #include "game/content/CharacterIds.h"
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 
 namespace {
 
@@ -15,8 +15,8 @@ using Quellor::Game::CharacterData;
 using Quellor::Game::CharacterDatas;
 using Quellor::Game::CharacterRole;
 using Quellor::Game::CharacterStats;
-using Quellor::Game::ConfigError;
-using Quellor::Game::ConfigReader;
+using Engine::AssetError;
+using Engine::AssetReader;
 using Quellor::Game::Stat;
 using Quellor::Game::StatModifier;
 
@@ -99,7 +99,7 @@ TEST(CharacterDataTests, BrokenDefinitionsAreRefusedWithTheirField) {
     {
         Engine::Json json = parse(valid);
         CharacterData data;
-        ConfigReader reader(json, "characters/archer.json");
+        Engine::AssetReader reader(json, "characters/archer.json");
         CharacterData::Load(reader, data);
         reader.Finish();
         EXPECT_EQ(data.statsPerLevel.size(), 1u);
@@ -126,11 +126,11 @@ TEST(CharacterDataTests, BrokenDefinitionsAreRefusedWithTheirField) {
         json[c.change] = parse(c.value);
         CharacterData data;
         try {
-            ConfigReader reader(json, "characters/archer.json");
+            Engine::AssetReader reader(json, "characters/archer.json");
             CharacterData::Load(reader, data);
             reader.Finish();
             ADD_FAILURE() << "accepted a broken " << c.change;
-        } catch (const ConfigError& e) {
+        } catch (const Engine::AssetError& e) {
             EXPECT_NE(std::string(e.what()).find(std::string("characters/archer.json: ") + c.field), std::string::npos)
                 << e.what();
         }

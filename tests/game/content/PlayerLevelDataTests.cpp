@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/json/Json.h"
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 #include "game/content/PlayerLevelData.h"
 
 namespace {
 
-using Quellor::Game::ConfigError;
-using Quellor::Game::ConfigReader;
+using Engine::AssetError;
+using Engine::AssetReader;
 using Quellor::Game::PlayerLevelData;
 
 TEST(PlayerLevelDataTests, TheDefaultCurveStepsAndTotals) {
@@ -82,10 +82,10 @@ TEST(PlayerLevelDataTests, CurvesThatCannotBeComputedAreRefused) {
         const Engine::Json json = *Engine::ParseJson(c.json);
         PlayerLevelData curve;
         try {
-            ConfigReader reader(json, "progression/PlayerLevelData.json");
+            Engine::AssetReader reader(json, "progression/PlayerLevelData.json");
             PlayerLevelData::Load(reader, curve);
             ADD_FAILURE() << "accepted " << c.json;
-        } catch (const ConfigError& e) {
+        } catch (const Engine::AssetError& e) {
             EXPECT_NE(std::string(e.what()).find(c.field), std::string::npos) << e.what();
         }
     }

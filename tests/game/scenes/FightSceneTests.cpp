@@ -15,7 +15,7 @@
 #include "game/battle/GameCharacterManager.h"
 #include "game/content/CharacterData.h"
 #include "game/content/ConfigDatabase.h"
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 #include "game/scenes/FightScene.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/support/EngineFixture.h"
@@ -143,7 +143,7 @@ TEST_F(FightSceneTests, ABrokenFightIsRefusedWithOneLineAndTheBuiltInFightIsPlay
         try {
             FightScene::ReadFight(Engine::ParseJson(c.json).value(), "fights/Broken.json");
             ADD_FAILURE() << "accepted";
-        } catch (const Quellor::Game::ConfigError& error) {
+        } catch (const Engine::AssetError& error) {
             EXPECT_NE(std::string(error.what()).find(c.says), std::string::npos) << error.what();
         }
     }

@@ -10,7 +10,7 @@
 #include "game/battle/abilities/LineRendererProjectile.h"
 #include "game/battle/abilities/StrikeAbilityPrefabs.h"
 #include "game/content/ConfigDatabase.h"
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 #include "tests/game/battle/abilities/AbilityFixture.h"
 
 namespace {
@@ -171,7 +171,7 @@ TEST_F(ChanellingMagicAttackAbilityTests, LoadingRefusesStepCountsBelowOneAndUnk
         const std::string text = std::string(R"({"type": "ChanellingMagicAttackAbility", "AbilityId": "x", "IsActive": true,
             "damageCount": )") + c.damageCount + R"(, "lineRendererProjectile": ")" + c.beam + "\"}";
         const Engine::Json json = Engine::Json::parse(text);
-        Quellor::Game::ConfigReader reader(json, "abilities/x.json");
+        Engine::AssetReader reader(json, "abilities/x.json");
         std::string type;
         reader.Required("type", type);
         ChanellingMagicAttackAbility ability;
@@ -179,7 +179,7 @@ TEST_F(ChanellingMagicAttackAbilityTests, LoadingRefusesStepCountsBelowOneAndUnk
             EXPECT_NO_THROW(ability.Load(reader, database)) << text;
             EXPECT_EQ(ability.damageCount, std::stoi(c.damageCount));
         } else {
-            EXPECT_THROW(ability.Load(reader, database), Quellor::Game::ConfigError) << text;
+            EXPECT_THROW(ability.Load(reader, database), Engine::AssetError) << text;
         }
     }
 }

@@ -8,7 +8,7 @@
 #include "engine/json/Json.h"
 #include "game/battle/abilities/JumpAndAttackToRandomEnemyAbility.h"
 #include "game/content/ConfigDatabase.h"
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 #include "tests/game/battle/abilities/AbilityFixture.h"
 
 namespace {
@@ -191,12 +191,12 @@ TEST_F(JumpAndAttackToRandomEnemyAbilityTests, LoadingRefusesAJumpRangeOfZeroOrL
     for (const auto& [range, loads] : cases) {
         const Engine::Json json = Engine::Json::parse(std::string(R"({"AbilityId": "x", "IsActive": true, "jumpRange": )") +
                                                       range + "}");
-        Quellor::Game::ConfigReader reader(json, "abilities/x.json");
+        Engine::AssetReader reader(json, "abilities/x.json");
         JumpAndAttackToRandomEnemyAbility ability;
         if (loads) {
             EXPECT_NO_THROW(ability.Load(reader, database)) << range;
         } else {
-            EXPECT_THROW(ability.Load(reader, database), Quellor::Game::ConfigError) << range;
+            EXPECT_THROW(ability.Load(reader, database), Engine::AssetError) << range;
         }
     }
 }

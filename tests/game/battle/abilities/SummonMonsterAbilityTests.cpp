@@ -11,7 +11,7 @@
 #include "game/battle/abilities/SummonMonsterAbility.h"
 #include "game/content/CharacterDatas.h"
 #include "game/content/ConfigDatabase.h"
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 #include "game/progression/CharacterSystem.h"
 #include "tests/game/battle/abilities/AbilityFixture.h"
 
@@ -187,14 +187,14 @@ TEST_F(SummonMonsterAbilityTests, LoadingRefusesUnknownMonstersAndEffectsAndCoun
     for (const Case& c : cases) {
         const std::string text = std::string(R"({"AbilityId": "x", "IsActive": true, )") + c.fields + "}";
         const Engine::Json json = Engine::Json::parse(text);
-        Quellor::Game::ConfigReader reader(json, "abilities/x.json");
+        Engine::AssetReader reader(json, "abilities/x.json");
         SummonMonsterAbility ability;
         if (c.loads) {
             EXPECT_NO_THROW(ability.Load(reader, database)) << text;
             ASSERT_NE(ability.monsterCharacterData, nullptr);
             EXPECT_EQ(ability.monsterCharacterData->id, "wolf");
         } else {
-            EXPECT_THROW(ability.Load(reader, database), Quellor::Game::ConfigError) << text;
+            EXPECT_THROW(ability.Load(reader, database), Engine::AssetError) << text;
         }
     }
 }

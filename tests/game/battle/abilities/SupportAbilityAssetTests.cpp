@@ -6,10 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/json/Json.h"
+#include "engine/platform/AssetFiles.h"
 #include "engine/platform/Paths.h"
 #include "game/battle/abilities/AbilityFactory.h"
 #include "game/content/ConfigDatabase.h"
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -17,8 +18,8 @@ namespace {
 using Quellor::Game::AbilityFactory;
 using Quellor::Game::BaseAbility;
 using Quellor::Game::ConfigDatabase;
-using Quellor::Game::ConfigError;
-using Quellor::Game::ConfigReader;
+using Engine::AssetError;
+using Engine::AssetReader;
 
 class SupportAbilityAssetTests : public ::testing::Test {
 protected:
@@ -27,9 +28,9 @@ protected:
     // The shipped asset `id`, changed by `edit`, read the way the config database reads it.
     std::unique_ptr<BaseAbility> Load(const std::string& id, const std::function<void(Engine::Json&)>& edit = {}) {
         const std::string file = "abilities/" + id + ".json";
-        Engine::Json json = ConfigReader::ReadAssetFile(file);
+        Engine::Json json = Engine::AssetFiles::ReadJson(file);
         if (edit) edit(json);
-        ConfigReader reader(json, file);
+        Engine::AssetReader reader(json, file);
         std::string type;
         reader.Required("type", type);
         std::unique_ptr<BaseAbility> ability = AbilityFactory::Create(type);
@@ -68,7 +69,7 @@ TEST_F(SupportAbilityAssetTests, BrokenFieldsAreRefusedAtLoad) {
         try {
             Load(row.id, row.edit);
             ADD_FAILURE() << row.id << " loaded, expected: " << row.error;
-        } catch (const ConfigError& error) {
+        } catch (const Engine::AssetError& error) {
             EXPECT_NE(std::string(error.what()).find(row.error), std::string::npos)
                 << row.id << ": " << error.what();
         }

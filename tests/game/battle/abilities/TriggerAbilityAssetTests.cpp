@@ -11,7 +11,7 @@
 #include "game/battle/abilities/GainShieldOnHealthDropAbility.h"
 #include "game/battle/abilities/GiveStatOnTrigger.h"
 #include "game/content/ConfigDatabase.h"
-#include "game/content/ConfigReader.h"
+#include "engine/json/AssetReader.h"
 
 namespace {
 
@@ -35,10 +35,10 @@ std::string LoadError(const std::string& type, const std::string& fields, std::u
     if (!ability) return "unknown type " + type;
     ConfigDatabase database;
     try {
-        ConfigReader reader(*json, "abilities/test.json");
+        Engine::AssetReader reader(*json, "abilities/test.json");
         ability->Load(reader, database);
         reader.Finish();
-    } catch (const ConfigError& error) {
+    } catch (const Engine::AssetError& error) {
         return error.what();
     }
     if (out != nullptr) *out = std::move(ability);
