@@ -7,7 +7,7 @@
 
 #include "BaseScripts/Runtime/BaseService.h"
 #include "BaseScripts/Runtime/SceneService/ISceneService.h"
-#include "BaseScripts/Runtime/Utilities/LifeToken.h"
+#include "engine/core/LifetimeToken.h"
 #include "engine/events/Subscription.h"
 
 namespace Engine {
@@ -51,7 +51,7 @@ private:
     Engine::Event<const SceneConfig&> onSceneTransitionCompleted;
     Engine::Event<const SceneConfig&> onSceneTransitionFailed;
     Engine::Subscription readySubscription;
-    Utilities::LifeToken life;
+    Engine::LifetimeToken life;
 };
 
 } // namespace Tovane::BaseServices::SceneServices
