@@ -9,13 +9,7 @@ namespace Engine {
 
 // Slots in creation-rank order: later slots may use earlier ones while they are destroyed.
 enum class ContextSlot {
-    Prefabs,
     Screen,
-    Device,
-    Preferences,
-    SpriteRegistry,
-    AnimatorControllers,
-    LevelConfigs,
     Input,
     Gestures,
     NavMesh,
