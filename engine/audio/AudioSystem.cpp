@@ -9,10 +9,7 @@
 
 namespace Engine {
 
-AudioSystem& AudioSystem::Instance() {
-    static AudioSystem instance;
-    return instance;
-}
+AudioSystem& AudioSystem::Instance() { return EngineContext::Current().Get<AudioSystem>(); }
 
 AudioSystem::AudioSystem() : device(std::make_unique<NullAudioDevice>()) {
     mixer.SetSampleRate(device->SampleRate());

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/IAudioDevice.h"
 #include "engine/core/Application.h"
+#include "engine/core/EngineContext.h"
 
 namespace Engine {
 
@@ -18,6 +19,7 @@ class AudioListener;
 
 class AudioSystem final : public IEngineSystem {
 public:
+    static constexpr ContextSlot Slot = ContextSlot::AudioSystem;
     static AudioSystem& Instance();
     ~AudioSystem() override;
     AudioSystem(const AudioSystem&) = delete;
@@ -39,6 +41,7 @@ public:
     void OnLateStage() override;
 
 private:
+    friend class EngineContext;
     friend class AudioSource;
     friend class AudioListener;
     AudioSystem();

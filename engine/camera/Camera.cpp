@@ -6,15 +6,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
+#include "engine/core/EngineContext.h"
 
 namespace Engine {
 
 namespace {
 // Enabled cameras in the order they were enabled; handles of destroyed ones read null.
-std::vector<Handle<Camera>>& EnabledCameras() {
-    static std::vector<Handle<Camera>> cameras;
-    return cameras;
-}
+struct CameraList {
+    static constexpr ContextSlot Slot = ContextSlot::Cameras;
+    std::vector<Handle<Camera>> cameras;
+};
+std::vector<Handle<Camera>>& EnabledCameras() { return EngineContext::Current().Get<CameraList>().cameras; }
 
 // Keeps a depth of zero from dividing by zero; the point is then far off screen.
 float SafeDepth(float z) {

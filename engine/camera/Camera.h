@@ -7,7 +7,7 @@
 #include "engine/camera/Ray.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/ui/Rect.h"
+#include "engine/core/Rect.h"
 
 namespace Engine {
 

@@ -24,10 +24,7 @@ void RemoveItem(std::vector<Handle<T>>& list, T& item) {
 }
 } // namespace
 
-CameraSystem& CameraSystem::Instance() {
-    static CameraSystem system;
-    return system;
-}
+CameraSystem& CameraSystem::Instance() { return EngineContext::Current().Get<CameraSystem>(); }
 
 void CameraSystem::EnsureRegistered() {
     if (Application* app = Application::Current()) app->AddSystem(&Instance());

@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Object.h"
+#include "engine/core/EngineContext.h"
 
 namespace Engine {
 
@@ -16,6 +17,7 @@ class VirtualCamera;
 
 class CameraSystem : public IEngineSystem {
 public:
+    static constexpr ContextSlot Slot = ContextSlot::CameraSystem;
     static CameraSystem& Instance();
     // Adds the system to the current application; harmless when already there.
     static void EnsureRegistered();

@@ -15,6 +15,7 @@ Application* currentApp = nullptr;
 
 Application::Application(ApplicationOptions opts)
     : options(opts),
+      contextPtr(std::make_unique<EngineContext>()),
       schedulerPtr(std::make_unique<Scheduler>()),
       worldPtr(std::make_unique<World>()),
       sceneStatePtr(std::make_unique<SceneManager::State>()) {
@@ -31,6 +32,8 @@ Application::~Application() {
     }
     worldPtr.reset();
     schedulerPtr.reset();
+    // Systems and registries go last, while this is still the current application.
+    contextPtr->DestroyAll();
     if (currentApp == this) currentApp = nullptr;
     Time::Reset();
 }

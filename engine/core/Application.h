@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/events/Event.h"
@@ -73,6 +74,8 @@ public:
     void RemoveSystem(IEngineSystem* system);
 
     World& world() { return *worldPtr; }
+    // The engine state of this application (systems, registries); dies with it.
+    EngineContext& context() { return *contextPtr; }
     Scheduler& scheduler() { return *schedulerPtr; }
     SceneManager::State& sceneState() { return *sceneStatePtr; }
     const ApplicationOptions& Options() const { return options; }
@@ -86,6 +89,7 @@ private:
     void ForSystems(F f);
 
     ApplicationOptions options;
+    std::unique_ptr<EngineContext> contextPtr;
     std::unique_ptr<Scheduler> schedulerPtr;
     std::unique_ptr<World> worldPtr;
     std::unique_ptr<SceneManager::State> sceneStatePtr;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -66,9 +67,25 @@ private:
     bool started = false;
     bool enableCalled = false; // OnEnable ran and OnDisable has not since
     bool destroyed = false;
+    std::uint8_t stageMask = 0xff;   // frame stages the concrete type overrides (all when unknown)
+    std::uint8_t stagesListed = 0;   // stages whose run list holds this component
     std::uint64_t creationOrder = 0;
     std::map<std::string, std::function<void()>> invokables;
 };
+
+// The frame stages (bit per FrameCallback) that T overrides, found once per type from the
+// declared members; a stage whose override cannot be seen (private, overloaded) counts as overridden.
+template <class T>
+constexpr std::uint8_t StageMaskOf() {
+    std::uint8_t mask = 0;
+    if constexpr (!requires { &T::FixedUpdate; }) mask |= 1;
+    else if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) mask |= 1;
+    if constexpr (!requires { &T::Update; }) mask |= 2;
+    else if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) mask |= 2;
+    if constexpr (!requires { &T::LateUpdate; }) mask |= 4;
+    else if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) mask |= 4;
+    return mask;
+}
 
 // Demangles a type name; used by logs and Component::TypeName.
 std::string DemangleTypeName(const char* mangled);

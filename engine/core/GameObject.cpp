@@ -7,7 +7,8 @@ namespace Engine {
 
 GameObject::~GameObject() = default;
 
-GameObject& GameObject::CreateWith(const std::string& name, Transform* parent, std::unique_ptr<Transform> transform) {
+GameObject& GameObject::CreateWith(const std::string& name, Transform* parent, std::unique_ptr<Transform> transform,
+                                   std::uint8_t stageMask) {
     World& world = World::Current();
     Scene* scene = parent != nullptr ? parent->gameObject().scene() : world.ActiveScene();
     if (scene == nullptr) scene = &world.CreateScene("Untitled", -1);
@@ -23,7 +24,7 @@ GameObject& GameObject::CreateWith(const std::string& name, Transform* parent, s
     }
     scene->objects.push_back(std::move(go));
     world.RegisterObject(ref, *scene);
-    ref.AttachComponent(std::move(transform));
+    ref.AttachComponent(std::move(transform), stageMask);
     return ref;
 }
 
@@ -40,9 +41,10 @@ void GameObject::SetActive(bool value) {
     if (activeInHierarchy() != was) World::Current().OnActiveChanged(*this);
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+void GameObject::AttachComponent(std::unique_ptr<Component> component, std::uint8_t stageMask) {
     Component& c = *component;
     c.owner = this;
+    c.stageMask = stageMask;
     components.push_back(std::move(component));
     World::Current().RegisterComponent(c);
 }

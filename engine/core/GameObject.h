@@ -64,8 +64,9 @@ private:
     friend class World;
     friend class Transform;
     GameObject() = default;
-    void AttachComponent(std::unique_ptr<Component> component);
-    static GameObject& CreateWith(const std::string& name, Transform* parent, std::unique_ptr<Transform> transform);
+    void AttachComponent(std::unique_ptr<Component> component, std::uint8_t stageMask);
+    static GameObject& CreateWith(const std::string& name, Transform* parent, std::unique_ptr<Transform> transform,
+                                  std::uint8_t stageMask);
 
     std::vector<std::unique_ptr<Component>> components;
     Transform* transformPtr = nullptr;
@@ -76,14 +77,14 @@ private:
 
 template <class TTransform>
 GameObject& GameObject::Create(const std::string& name, Transform* parent) {
-    return CreateWith(name, parent, std::make_unique<TTransform>());
+    return CreateWith(name, parent, std::make_unique<TTransform>(), StageMaskOf<TTransform>());
 }
 
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
-    AttachComponent(std::move(component));
+    AttachComponent(std::move(component), StageMaskOf<T>());
     return ref;
 }
 

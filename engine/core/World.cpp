@@ -65,6 +65,7 @@ void World::ActivateComponent(Component& c) {
     }
     if (c.isEnabled && !c.enableCalled) {
         c.enableCalled = true;
+        RefreshStages(c);
         Call(c, &Component::OnEnable, "OnEnable");
         if (!c.started) pendingStart.push_back(&c);
     }
@@ -86,6 +87,7 @@ void World::OnActiveChanged(GameObject& go) {
                 ActivateComponent(*c);
             } else if (c->enableCalled) {
                 c->enableCalled = false;
+                RefreshStages(*c);
                 Call(*c, &Component::OnDisable, "OnDisable");
             }
         }
@@ -99,6 +101,7 @@ void World::OnEnabledChanged(Component& c, bool wasEnabled) {
         ActivateComponent(c);
     } else if (c.enableCalled) {
         c.enableCalled = false;
+        RefreshStages(c);
         Call(c, &Component::OnDisable, "OnDisable");
     }
 }
@@ -122,19 +125,99 @@ void World::RunStarts() {
         // A component disabled meanwhile is queued again when it is enabled.
         if (!c->isEnabled || !c->enableCalled) continue;
         c->started = true;
+        RefreshStages(*c);
         Call(*c, &Component::Start, "Start");
     }
 }
 
+bool World::EarlierCreated(const Component* a, const Component* b) { return a->creationOrder < b->creationOrder; }
+
 void World::RunCallbacks(FrameCallback which) {
-    std::size_t n = components.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components[i];
+    int stage = static_cast<int>(which);
+    StageList& st = stages[stage];
+    assert(!st.walking && "frame stage walked re-entrantly");
+    st.walking = true;
+    void (Component::*method)() = nullptr;
+    const char* what = nullptr;
+    switch (which) {
+    case FrameCallback::FixedUpdate: method = &Component::FixedUpdate; what = "FixedUpdate"; break;
+    case FrameCallback::Update: method = &Component::Update; what = "Update"; break;
+    case FrameCallback::LateUpdate: method = &Component::LateUpdate; what = "LateUpdate"; break;
+    }
+    // The list does not change during the walk; a component that starts running meanwhile
+    // (enabled again) waits in `joined` and still runs now if it comes later in creation order.
+    const std::size_t n = st.running.size();
+    std::size_t i = 0;
+    std::uint64_t lastOrder = 0;
+    for (;;) {
+        Component* next = i < n ? st.running[i] : nullptr;
+        Component* joiner = nullptr;
+        for (Component* j : st.joined)
+            if (j->creationOrder > lastOrder && (joiner == nullptr || j->creationOrder < joiner->creationOrder)) joiner = j;
+        Component* c = nullptr;
+        if (joiner != nullptr && (next == nullptr || joiner->creationOrder < next->creationOrder)) {
+            c = joiner;
+        } else if (next != nullptr) {
+            c = next;
+            ++i;
+        } else {
+            break;
+        }
+        lastOrder = c->creationOrder;
         if (c->destroyed || !c->started || !c->enableCalled) continue;
-        switch (which) {
-        case FrameCallback::FixedUpdate: Call(*c, &Component::FixedUpdate, "FixedUpdate"); break;
-        case FrameCallback::Update: Call(*c, &Component::Update, "Update"); break;
-        case FrameCallback::LateUpdate: Call(*c, &Component::LateUpdate, "LateUpdate"); break;
+        Call(*c, method, what);
+    }
+    st.walking = false;
+    FinishWalk(stage);
+}
+
+void World::FinishWalk(int stage) {
+    StageList& st = stages[stage];
+    auto runs = [](const Component* c) { return c->started && c->enableCalled && !c->destroyed; };
+    const auto bit = static_cast<std::uint8_t>(1u << stage);
+    if (st.stale) {
+        st.stale = false;
+        st.running.erase(std::remove_if(st.running.begin(), st.running.end(),
+                                        [&](Component* c) {
+                                            if (runs(c)) return false;
+                                            c->stagesListed = static_cast<std::uint8_t>(c->stagesListed & ~bit);
+                                            return true;
+                                        }),
+                         st.running.end());
+    }
+    if (!st.joined.empty()) {
+        auto joined = std::move(st.joined);
+        st.joined.clear();
+        for (Component* c : joined) {
+            c->stagesListed = static_cast<std::uint8_t>(c->stagesListed & ~bit);
+            RefreshStages(*c);
+        }
+    }
+}
+
+void World::RefreshStages(Component& c) {
+    const bool shouldRun = c.started && c.enableCalled && !c.destroyed;
+    for (int stage = 0; stage < 3; ++stage) {
+        const auto bit = static_cast<std::uint8_t>(1u << stage);
+        if ((c.stageMask & bit) == 0) continue;
+        StageList& st = stages[stage];
+        const bool listed = (c.stagesListed & bit) != 0;
+        if (shouldRun == listed) continue;
+        if (shouldRun) {
+            c.stagesListed = static_cast<std::uint8_t>(c.stagesListed | bit);
+            if (st.walking) {
+                st.joined.push_back(&c);
+            } else {
+                auto at = std::upper_bound(st.running.begin(), st.running.end(), &c, EarlierCreated);
+                st.running.insert(at, &c);
+            }
+        } else if (st.walking) {
+            st.stale = true; // skipped by the walk, removed when it ends
+        } else {
+            c.stagesListed = static_cast<std::uint8_t>(c.stagesListed & ~bit);
+            auto at = std::lower_bound(st.running.begin(), st.running.end(), &c, EarlierCreated);
+            if (at != st.running.end() && *at == &c) st.running.erase(at);
+            else st.joined.erase(std::remove(st.joined.begin(), st.joined.end(), &c), st.joined.end());
         }
     }
 }
@@ -196,10 +279,12 @@ void World::RetireComponent(Component& c) {
     if (c.destroyed) return;
     if (c.enableCalled) {
         c.enableCalled = false;
+        RefreshStages(c);
         Call(c, &Component::OnDisable, "OnDisable");
     }
     if (c.awoken) Call(c, &Component::OnDestroy, "OnDestroy");
     c.destroyed = true;
+    RefreshStages(c);
     c.life->object = nullptr;
     CancelInvoke(c, nullptr);
     ++deadEntries;
@@ -224,6 +309,7 @@ void World::DestroyGameObjectTree(GameObject& root, bool runCallbacks) {
             for (auto& c : h->components)
                 if (!c->destroyed && c->enableCalled) {
                     c->enableCalled = false;
+                    RefreshStages(*c);
                     Call(*c, &Component::OnDisable, "OnDisable");
                 }
         }
@@ -246,6 +332,7 @@ void World::DestroyGameObjectTree(GameObject& root, bool runCallbacks) {
         for (auto& c : g->components) {
             if (!c->destroyed) {
                 c->destroyed = true;
+                RefreshStages(*c);
                 c->life->object = nullptr;
                 CancelInvoke(*c, nullptr);
                 ++deadEntries;
@@ -419,6 +506,10 @@ void World::DestroyEverything() {
     Compact();
     graveyard.clear();
     components.clear();
+    for (auto& st : stages) {
+        st.running.clear();
+        st.joined.clear();
+    }
 }
 
 ConstructionScope::ConstructionScope() { World::Current().BeginConstruction(); }

@@ -76,6 +76,21 @@ private:
     void DestroyGameObjectTree(GameObject& go, bool runCallbacks);
     void RetireComponent(Component& c);
     void Compact();
+    // Puts a component into, or takes it out of, the run list of each stage it overrides, as
+    // its started, enabled-and-active and destroyed state now asks.
+    void RefreshStages(Component& c);
+    void FinishWalk(int stage);
+    static bool EarlierCreated(const Component* a, const Component* b);
+
+    // Per frame stage: the started, enabled, active, live components that override it, in
+    // creation order. Changes made while a list is walked wait in `joined`/`stale` until the walk ends.
+    struct StageList {
+        std::vector<Component*> running;
+        std::vector<Component*> joined;
+        bool walking = false;
+        bool stale = false;
+    };
+    StageList stages[3];
 
     std::vector<Component*> components;
     std::vector<Component*> pendingStart;

@@ -5,12 +5,14 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/core/EngineContext.h"
 
 namespace Engine {
 
 namespace {
 
 struct State {
+    static constexpr ContextSlot Slot = ContextSlot::Gestures;
     std::vector<Finger> fingers;
     bool hasLastTap = false;
     float lastTapTime = 0;
@@ -18,10 +20,7 @@ struct State {
     int lastTapCount = 0;
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+State& S() { return EngineContext::Current().Get<State>(); }
 
 bool OverGui(Vector2 position) {
     EventSystem* es = EventSystem::current();

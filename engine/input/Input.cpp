@@ -4,12 +4,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
+#include "engine/core/EngineContext.h"
 
 namespace Engine {
 
 namespace {
-bool simulateMouse = true;
-bool multiTouch = true;
+struct InputSettings {
+    static constexpr ContextSlot Slot = ContextSlot::Input;
+    bool simulateMouse = true;
+    bool multiTouch = true;
+};
+InputSettings& Settings() { return EngineContext::Current().Get<InputSettings>(); }
 const std::string emptyString;
 } // namespace
 
@@ -77,9 +82,9 @@ const std::string& Input::inputString() {
     return s != nullptr ? s->typed : emptyString;
 }
 
-bool Input::simulateMouseWithTouches() { return simulateMouse; }
-void Input::SetSimulateMouseWithTouches(bool value) { simulateMouse = value; }
-bool Input::multiTouchEnabled() { return multiTouch; }
-void Input::SetMultiTouchEnabled(bool value) { multiTouch = value; }
+bool Input::simulateMouseWithTouches() { return Settings().simulateMouse; }
+void Input::SetSimulateMouseWithTouches(bool value) { Settings().simulateMouse = value; }
+bool Input::multiTouchEnabled() { return Settings().multiTouch; }
+void Input::SetMultiTouchEnabled(bool value) { Settings().multiTouch = value; }
 
 } // namespace Engine

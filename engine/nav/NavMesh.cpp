@@ -3,14 +3,16 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/EngineContext.h"
 
 namespace Engine {
 
 namespace {
-std::vector<NavMeshRect>& Rects() {
-    static std::vector<NavMeshRect> rects;
-    return rects;
-}
+struct Areas {
+    static constexpr ContextSlot Slot = ContextSlot::NavMesh;
+    std::vector<NavMeshRect> rects;
+};
+std::vector<NavMeshRect>& Rects() { return EngineContext::Current().Get<Areas>().rects; }
 
 NavMeshRect Ordered(NavMeshRect r) {
     if (r.minX > r.maxX || r.minZ > r.maxZ) {

@@ -25,15 +25,9 @@ void ClampToArea(float& x, float& z) {
 
 } // namespace
 
-NavSystem& NavSystem::Instance() {
-    static NavSystem instance;
-    return instance;
-}
+NavSystem& NavSystem::Instance() { return EngineContext::Current().Get<NavSystem>(); }
 
-std::uint64_t NavSystem::NextSerial() {
-    static std::uint64_t next = 1;
-    return next++;
-}
+std::uint64_t NavSystem::NextSerial() { return Instance().nextSerial++; }
 
 void NavSystem::Register(NavMeshAgent& agent) {
     if (Application* app = Application::Current()) app->AddSystem(this);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Math.h"
+#include "engine/core/EngineContext.h"
 
 namespace Engine {
 
@@ -14,6 +15,7 @@ class NavMeshAgent;
 
 class NavSystem : public IEngineSystem {
 public:
+    static constexpr ContextSlot Slot = ContextSlot::NavSystem;
     static NavSystem& Instance();
     // Agents move before the physics step looks for contacts.
     int SystemOrder() const override { return -10; }
@@ -36,6 +38,8 @@ public:
     const std::vector<NavMeshAgent*>& Agents() const { return agents; }
 
 private:
+    friend class EngineContext;
+    std::uint64_t nextSerial = 1;
     NavSystem() = default;
     ~NavSystem() override = default;
 

@@ -130,15 +130,9 @@ struct PhysicsSystem::Trackers {
 PhysicsSystem::PhysicsSystem() : trackers(std::make_unique<Trackers>()) {}
 PhysicsSystem::~PhysicsSystem() = default;
 
-PhysicsSystem& PhysicsSystem::Instance() {
-    static PhysicsSystem instance;
-    return instance;
-}
+PhysicsSystem& PhysicsSystem::Instance() { return EngineContext::Current().Get<PhysicsSystem>(); }
 
-std::uint64_t PhysicsSystem::NextSerial() {
-    static std::uint64_t next = 1;
-    return next++;
-}
+std::uint64_t PhysicsSystem::NextSerial() { return Instance().nextSerial++; }
 
 void PhysicsSystem::Attach() {
     // AddSystem ignores a system it already has; a new application gets it with its first collider.

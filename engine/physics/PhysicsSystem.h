@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/EngineContext.h"
 
 namespace Engine {
 
@@ -16,6 +17,7 @@ class Rigidbody2D;
 
 class PhysicsSystem : public IEngineSystem {
 public:
+    static constexpr ContextSlot Slot = ContextSlot::PhysicsSystem;
     static PhysicsSystem& Instance();
     // The next creation serial for a collider or body (one sequence for all of them).
     static std::uint64_t NextSerial();
@@ -53,6 +55,8 @@ public:
     std::size_t PairCount2D() const;
 
 private:
+    friend class EngineContext;
+    std::uint64_t nextSerial = 1;
     PhysicsSystem();
     ~PhysicsSystem() override;
     void Attach();

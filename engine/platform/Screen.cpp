@@ -5,22 +5,21 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/EngineContext.h"
 
 namespace Engine {
 
 namespace {
 
 struct ScreenState {
+    static constexpr ContextSlot Slot = ContextSlot::Screen;
     std::mutex mutex;
     int width = Screen::DefaultWidth;
     int height = Screen::DefaultHeight;
     float dpi = Screen::DefaultDpi;
 };
 
-ScreenState& State() {
-    static ScreenState state;
-    return state;
-}
+ScreenState& State() { return EngineContext::Current().Get<ScreenState>(); }
 
 } // namespace
 

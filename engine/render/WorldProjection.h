@@ -3,7 +3,7 @@
 // (lower-left origin) with their depth, measures how many pixels a world unit covers at a point,
 // and tells whether a face turns towards the camera.
 #include "engine/core/Math.h"
-#include "engine/ui/Rect.h"
+#include "engine/core/Rect.h"
 
 namespace Engine {
 

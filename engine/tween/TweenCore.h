@@ -12,18 +12,18 @@
 #include "engine/events/Subscription.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "engine/tween/AnimationCurve.h"
+#include "engine/core/LifetimeToken.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenId.h"
 #include "engine/tween/TweenTypes.h"
 
 namespace Engine::detail {
 
-// Ties tweens to the Application they were made in. The subscription is to one of that
-// Application's own events, so it expires exactly when the Application is destroyed.
+// Ties tweens to the manager (and so the Application) they were made in: it ends with it.
 struct TweenContext {
-    Subscription appLife;
+    LifetimeToken::Watcher manager;
     bool abandoned = false;
-    bool Alive() const { return !abandoned && appLife.IsConnected(); }
+    bool Alive() const { return !abandoned && manager.IsAlive(); }
 };
 
 enum class GotoMode {

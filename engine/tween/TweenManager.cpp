@@ -7,32 +7,31 @@
 namespace Engine {
 
 namespace {
-std::unique_ptr<TweenManager>& Slot() {
-    static std::unique_ptr<TweenManager> manager;
-    return manager;
-}
+// The manager is made only on first use, so the context holds it through this slot.
+struct ManagerSlot {
+    static constexpr ContextSlot Slot = ContextSlot::TweenManager;
+    std::unique_ptr<TweenManager> manager;
+};
 } // namespace
 
 TweenManager* TweenManager::Instance(bool create) {
-    auto& slot = Slot();
     Application* current = Application::Current();
-    // A manager left over from an Application that is gone (or no longer current) is dropped;
-    // comparing the pointer alone is not enough, as a new Application may reuse the address.
-    if (slot && (!slot->context->Alive() || slot->app != current)) slot.reset();
-    if (!slot && create && current != nullptr) slot.reset(new TweenManager(*current));
+    if (current == nullptr) return nullptr;
+    auto& slot = current->context().Get<ManagerSlot>().manager;
+    if (!slot && create) slot.reset(new TweenManager(*current));
     return slot.get();
 }
 
 TweenManager::TweenManager(Application& application)
     : app(&application), context(std::make_shared<detail::TweenContext>()) {
-    context->appLife = application.quitting.Subscribe([] {});
+    context->manager = life.Watch();
     app->AddSystem(this);
 }
 
 TweenManager::~TweenManager() {
-    const bool appAlive = context->Alive();
+    // The manager lives in its Application's context, which ends before the Application does.
     Abandon();
-    if (appAlive) app->RemoveSystem(this);
+    app->RemoveSystem(this);
 }
 
 void TweenManager::Abandon() {

@@ -1,7 +1,7 @@
 #pragma once
 // Runs every root tween of the Application at the frame's tween stage: scaled tweens by
 // Time::deltaTime(), unscaled ones by Time::unscaledDeltaTime(). One per Application, made on
-// first use; a new Application gets a new manager and the old one's tweens end quietly.
+// first use and kept in the Application's context; when it ends its tweens end quietly.
 #include <memory>
 #include <vector>
 
@@ -44,6 +44,7 @@ private:
     void Abandon();
 
     Application* app;
+    LifetimeToken life;
     std::shared_ptr<detail::TweenContext> context;
     std::vector<std::shared_ptr<detail::TweenCore>> tweens;
     bool updating = false;

@@ -10,15 +10,17 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/EngineContext.h"
 
 namespace Engine {
 
 namespace {
 
-std::vector<Handle<Canvas>>& Registry() {
-    static std::vector<Handle<Canvas>> canvases;
-    return canvases;
-}
+struct CanvasList {
+    static constexpr ContextSlot Slot = ContextSlot::Canvases;
+    std::vector<Handle<Canvas>> canvases;
+};
+std::vector<Handle<Canvas>>& Registry() { return EngineContext::Current().Get<CanvasList>().canvases; }
 
 // Scene position, then sibling indices from the root down: the order a tree walk meets objects.
 std::vector<int> HierarchyKey(const Canvas& canvas) {

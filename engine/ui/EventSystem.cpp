@@ -11,14 +11,16 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UIDrawWalk.h"
 #include "engine/ui/Graphic.h"
+#include "engine/core/EngineContext.h"
 
 namespace Engine {
 
 namespace {
-Handle<EventSystem>& Current() {
-    static Handle<EventSystem> current;
-    return current;
-}
+struct CurrentEventSystem {
+    static constexpr ContextSlot Slot = ContextSlot::EventSystem;
+    Handle<EventSystem> current;
+};
+Handle<EventSystem>& Current() { return EngineContext::Current().Get<CurrentEventSystem>().current; }
 } // namespace
 
 EventSystem* EventSystem::current() { return Current().Get(); }

@@ -6,7 +6,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/ILayoutElement.h"
-#include "engine/ui/Rect.h"
+#include "engine/core/Rect.h"
+#include "engine/ui/RectOffset.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace Engine {

@@ -5,21 +5,23 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/core/EngineContext.h"
 
 namespace Engine {
 
 namespace {
 
-std::vector<Handle<RectTransform>>& Pending() {
-    static std::vector<Handle<RectTransform>> pending;
-    return pending;
-}
-
-bool rebuilding = false;
+struct RebuildState {
+    static constexpr ContextSlot Slot = ContextSlot::LayoutRebuilder;
+    std::vector<Handle<RectTransform>> pending;
+    bool rebuilding = false;
+};
+RebuildState& State() { return EngineContext::Current().Get<RebuildState>(); }
+std::vector<Handle<RectTransform>>& Pending() { return State().pending; }
 
 struct RebuildScope {
-    RebuildScope() { rebuilding = true; }
-    ~RebuildScope() { rebuilding = false; }
+    RebuildScope() { State().rebuilding = true; }
+    ~RebuildScope() { State().rebuilding = false; }
     RebuildScope(const RebuildScope&) = delete;
     RebuildScope& operator=(const RebuildScope&) = delete;
 };
@@ -77,7 +79,7 @@ void Rebuild(RectTransform& root) {
 } // namespace
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
-    if (rebuilding) return;
+    if (State().rebuilding) return;
     RectTransform* root = HasEnabled<ILayoutController>(rect) ? &rect : nullptr;
     for (RectTransform* p = rect.parentRectTransform(); p != nullptr && HasEnabled<ILayoutGroup>(*p); p = p->parentRectTransform())
         root = p;
@@ -90,12 +92,12 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
-    if (rebuilding) return;
+    if (State().rebuilding) return;
     Rebuild(rect);
 }
 
 void LayoutRebuilder::RebuildPending() {
-    if (rebuilding || Pending().empty()) return;
+    if (State().rebuilding || Pending().empty()) return;
     std::vector<Handle<RectTransform>> roots;
     roots.swap(Pending());
     std::vector<RectTransform*> live;
@@ -110,6 +112,6 @@ void LayoutRebuilder::RebuildPending() {
 }
 
 bool LayoutRebuilder::HasPending() { return !Pending().empty(); }
-bool LayoutRebuilder::IsRebuilding() { return rebuilding; }
+bool LayoutRebuilder::IsRebuilding() { return State().rebuilding; }
 
 } // namespace Engine

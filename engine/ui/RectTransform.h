@@ -4,7 +4,7 @@
 // anchoredPosition, so world positions read through Transform stay right; a write to the
 // local position through Transform moves anchoredPosition with it.
 #include "engine/core/Transform.h"
-#include "engine/ui/Rect.h"
+#include "engine/core/Rect.h"
 
 namespace Engine {
 

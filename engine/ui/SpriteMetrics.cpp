@@ -1,12 +1,14 @@
 #include "engine/ui/SpriteMetrics.h"
+#include "engine/core/EngineContext.h"
 
 namespace Engine {
 
 namespace {
-SpriteMetrics::Provider& Current() {
-    static SpriteMetrics::Provider provider;
-    return provider;
-}
+struct ProviderSlot {
+    static constexpr ContextSlot Slot = ContextSlot::SpriteMetrics;
+    SpriteMetrics::Provider provider;
+};
+SpriteMetrics::Provider& Current() { return EngineContext::Current().Get<ProviderSlot>().provider; }
 } // namespace
 
 void SpriteMetrics::SetProvider(Provider provider) { Current() = std::move(provider); }

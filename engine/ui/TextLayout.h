@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/ui/ITextMeasurer.h"
-#include "engine/ui/Rect.h"
+#include "engine/core/Rect.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextAnchor.h"
 

@@ -10,7 +10,6 @@
 #include "engine/json/Guid.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
-#include "engine/platform/Screen.h"
 
 namespace TestSupport {
 
@@ -30,8 +29,6 @@ std::filesystem::path MakeTempPath() {
 void ConfigureDataDir(const std::filesystem::path& dir) {
     Engine::Paths::SetPersistentDataPath(dir.string());
     Engine::Preferences::Reload();
-    Engine::Screen::SetSize(Engine::Screen::DefaultWidth, Engine::Screen::DefaultHeight);
-    Engine::Screen::SetDpi(Engine::Screen::DefaultDpi);
 }
 } // namespace
 

@@ -8,7 +8,7 @@
 #include "BaseScripts/Runtime/BaseService.h"
 #include "BaseScripts/Runtime/CameraService/ICameraService.h"
 #include "BaseScripts/Runtime/Interfaces/ITickable.h"
-#include "BaseScripts/Runtime/Utilities/LifeToken.h"
+#include "engine/core/LifetimeToken.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/Component.h"
 #include "engine/events/Subscription.h"
@@ -59,7 +59,7 @@ private:
     // Counts shake requests, so that of two made within one frame only the later one runs.
     unsigned shakeRequests = 0;
     Engine::Subscription brainSubscription;
-    Utilities::LifeToken life;
+    Engine::LifetimeToken life;
 };
 
 } // namespace Tovane::BaseServices::CameraServices

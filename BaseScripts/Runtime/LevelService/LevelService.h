@@ -8,7 +8,7 @@
 #include "BaseScripts/Runtime/LevelService/ILevelService.h"
 #include "BaseScripts/Runtime/LevelService/LevelServiceEntity.h"
 #include "BaseScripts/Runtime/LevelService/PlayHistoryEntity.h"
-#include "BaseScripts/Runtime/Utilities/LifeToken.h"
+#include "engine/core/LifetimeToken.h"
 
 namespace Tovane::BaseServices::SaveServices {
 class ISaveService;
@@ -48,7 +48,7 @@ private:
     std::string currentSetId = "default";
     Engine::Event<int> onLevelStarted;
     Engine::Event<int, bool> onLevelCompleted;
-    Utilities::LifeToken life;
+    Engine::LifetimeToken life;
 };
 
 } // namespace Tovane::BaseServices::LevelServices

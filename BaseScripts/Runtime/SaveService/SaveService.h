@@ -14,7 +14,7 @@
 #include "BaseScripts/Runtime/BaseService.h"
 #include "BaseScripts/Runtime/SaveService/ISaveHandler.h"
 #include "BaseScripts/Runtime/SaveService/ISaveService.h"
-#include "BaseScripts/Runtime/Utilities/LifeToken.h"
+#include "engine/core/LifetimeToken.h"
 
 namespace Tovane::BaseServices::SaveServices {
 
@@ -71,7 +71,7 @@ private:
     std::vector<std::pair<std::type_index, std::string>> typesAndKeys;
     std::vector<std::shared_ptr<BaseEntity>> datas;
     std::set<std::string> unreadableKeys;
-    Utilities::LifeToken life;
+    Engine::LifetimeToken life;
 };
 
 } // namespace Tovane::BaseServices::SaveServices

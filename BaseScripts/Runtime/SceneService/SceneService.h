@@ -7,8 +7,8 @@
 
 #include "BaseScripts/Runtime/BaseService.h"
 #include "BaseScripts/Runtime/SceneService/ISceneService.h"
-#include "BaseScripts/Runtime/Utilities/LifeToken.h"
 #include "engine/core/Component.h"
+#include "engine/core/LifetimeToken.h"
 #include "engine/events/Event.h"
 #include "engine/events/Subscription.h"
 
@@ -62,7 +62,7 @@ private:
     Engine::Event<const SceneConfig&> onSceneTransitionCompleted;
     Engine::Event<const SceneConfig&> onSceneTransitionFailed;
     Engine::Subscription readySubscription;
-    Utilities::LifeToken life;
+    Engine::LifetimeToken life;
 };
 
 } // namespace Tovane::BaseServices::SceneServices

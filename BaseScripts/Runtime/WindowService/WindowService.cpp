@@ -127,7 +127,7 @@ Window* WindowService::CreateCore(const Engine::PrefabRef& prefab, std::string_v
     }
     Entry(key).windows.emplace_back(window);
 
-    const Utilities::LifeToken::Watcher service = life.Watch();
+    const Engine::LifetimeToken::Watcher service = life.Watch();
     window->OnClose.AddListener([this, service](Window& closing) {
         if (service.IsAlive()) Remove(closing);
     });

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "BaseScripts/Runtime/BaseService.h"
-#include "BaseScripts/Runtime/Utilities/LifeToken.h"
+#include "engine/core/LifetimeToken.h"
 #include "BaseScripts/Runtime/WindowService/IWindowService.h"
 #include "BaseScripts/Runtime/WindowService/WindowCanvas.h"
 #include "engine/ui/Canvas.h"
@@ -72,7 +72,7 @@ private:
     WindowServiceSettings* settings;
     Engine::Handle<Engine::Canvas> canvas;
     std::vector<ContextEntry> windows;
-    Utilities::LifeToken life;
+    Engine::LifetimeToken life;
 };
 
 } // namespace Tovane::BaseServices::Windows

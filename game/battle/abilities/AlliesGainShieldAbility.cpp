@@ -26,7 +26,7 @@ bool AlliesGainShieldAbility::CanUse(CharacterBase&) { return true; }
 
 Engine::Task<void> AlliesGainShieldAbility::Activate(CharacterBase& caster, Engine::CancellationToken token) {
     if (caster.IsDead() || token.IsCancellationRequested()) co_return;
-    const std::weak_ptr<const void> alive = LifeToken();
+    const Engine::LifetimeToken::Watcher alive = LifeToken();
     const Engine::Handle<CharacterBase> self(&caster);
     const std::string abilityId = AbilityId;
     try {
@@ -39,7 +39,7 @@ Engine::Task<void> AlliesGainShieldAbility::Activate(CharacterBase& caster, Engi
         const float duration = animation != nullptr ? animation->AnimDurations().abilityAnimationDuration : 1.0f;
 
         co_await Engine::DelaySeconds(ShieldDelayFactor * duration, Engine::DelayType::RealTime, token);
-        if (alive.expired() || !self) co_return;
+        if (!alive.IsAlive() || !self) co_return;
 
         // The star level is always the caster's, whoever receives the shield.
         const float fraction = GetShieldMaxHealthPercentage();

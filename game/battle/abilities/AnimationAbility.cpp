@@ -44,9 +44,9 @@ Engine::Task<void> AnimationAbility::PlayAbilityAnimationAndWait(CharacterBase& 
                                                                  Engine::CancellationToken token) {
     struct StopOnExit {
         AnimationAbility* ability;
-        std::weak_ptr<const void> alive;
+        Engine::LifetimeToken::Watcher alive;
         ~StopOnExit() {
-            if (!alive.expired()) ability->StopListeningAttackEvent();
+            if (!!alive.IsAlive()) ability->StopListeningAttackEvent();
         }
     } stop{this, LifeToken()};
     if (CharacterAnimationController* animation = AnimationControllerOf(caster)) animation->PlayAbilityAnimation(0);

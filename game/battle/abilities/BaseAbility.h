@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/LifetimeToken.h"
+#include "engine/json/Guid.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/events/Subscription.h"
@@ -70,7 +72,7 @@ public:
     const Engine::Guid& UniqueId() const { return uniqueId; }
     // Expires when this copy is destroyed: a suspended activation's clean-up (run when its owner's
     // tasks are torn down) checks it before touching the ability.
-    std::weak_ptr<const void> LifeToken() const { return lifeToken; }
+    Engine::LifetimeToken::Watcher LifeToken() const { return lifeToken.Watch(); }
     // "<guid>_<AbilityId>": the key of the stat modifiers this copy puts on characters.
     std::string UniqueAbilityId() const;
 
@@ -114,7 +116,7 @@ private:
 
     Engine::Guid uniqueId;
     Engine::Subscription triggerSubscription;
-    std::shared_ptr<const int> lifeToken = std::make_shared<const int>(0);
+    Engine::LifetimeToken lifeToken;
 };
 
 // The cast pattern of the abilities whose effect lands on the caster's ability-animation hit

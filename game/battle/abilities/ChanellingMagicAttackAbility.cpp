@@ -28,7 +28,7 @@ bool ChanellingMagicAttackAbility::CanUse(CharacterBase& caster) {
 
 Engine::Task<void> ChanellingMagicAttackAbility::Activate(CharacterBase& caster, Engine::CancellationToken token) {
     if (caster.IsDead() || token.IsCancellationRequested()) co_return;
-    const std::weak_ptr<const void> alive = LifeToken();
+    const Engine::LifetimeToken::Watcher alive = LifeToken();
     const Engine::Handle<CharacterBase> self(&caster);
     const Engine::Handle<CharacterCombatController> controller(caster.CombatController());
     // Sound and beam end however the channel ends: finished, target lost, cancelled, failed or
@@ -60,7 +60,7 @@ Engine::Task<void> ChanellingMagicAttackAbility::Activate(CharacterBase& caster,
         for (int step = 0; step < steps; ++step) {
             if (!HasLivingTarget(controller)) co_return;
             co_await Engine::DelaySeconds(interval, Engine::DelayType::RealTime, token);
-            if (alive.expired() || !self || !HasLivingTarget(controller)) co_return;
+            if (!alive.IsAlive() || !self || !HasLivingTarget(controller)) co_return;
             DamageData hit(DamageType::Auto, self->Stats(), GetCharacterStatModifiers(*self));
             controller->target->TakeDamage(self.Get(), hit);
         }

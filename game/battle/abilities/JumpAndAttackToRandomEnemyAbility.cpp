@@ -47,18 +47,18 @@ bool JumpAndAttackToRandomEnemyAbility::CanUse(CharacterBase& caster) {
 
 Engine::Task<void> JumpAndAttackToRandomEnemyAbility::Activate(CharacterBase& caster, Engine::CancellationToken token) {
     if (caster.IsDead() || token.IsCancellationRequested()) co_return;
-    const std::weak_ptr<const void> alive = LifeToken();
+    const Engine::LifetimeToken::Watcher alive = LifeToken();
     const Engine::Handle<CharacterBase> self(&caster);
     // Whatever ends the leap, the subscription goes; an agent switched off for the leap comes back
     // on while the caster lives and the fight runs (a stun would otherwise leave it frozen for the
     // rest of the fight: the combat tick skips characters whose agent is off).
     struct EndLeap {
         JumpAndAttackToRandomEnemyAbility* ability;
-        std::weak_ptr<const void> alive;
+        Engine::LifetimeToken::Watcher alive;
         Engine::Handle<CharacterBase> caster;
         Engine::Handle<Engine::NavMeshAgent> agent;
         ~EndLeap() {
-            if (!alive.expired()) ability->StopListeningAttackEvent();
+            if (!!alive.IsAlive()) ability->StopListeningAttackEvent();
             if (agent && !agent->enabled() && caster && !caster->IsDead() && FightRunning()) {
                 agent->SetEnabled(true);
                 agent->SetIsStopped(true);
@@ -106,7 +106,7 @@ Engine::Task<void> JumpAndAttackToRandomEnemyAbility::Activate(CharacterBase& ca
                 self->transform().SetPosition(p + (landing - p) * k);
             }
             co_await Engine::NextFrame();
-            if (alive.expired() || !self) co_return;
+            if (!alive.IsAlive() || !self) co_return;
         }
         if (token.IsCancellationRequested()) co_return;
         if (end.agent) end.agent->SetEnabled(true);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,47 @@ TEST_F(LifecycleTest, DisabledComponentIsAwakeButNotStartedUntilEnabled) {
     lines.clear();
     StepFrames(1);
     EXPECT_EQ(lines.front(), "x.Start");
+}
+
+TEST_F(LifecycleTest, ComponentSwitchedOffAfterStartSkipsFrameCallbacksUntilSwitchedOn) {
+    // Switched off by disabling the component, or by deactivating its object.
+    for (bool viaObject : {false, true}) {
+        SCOPED_TRACE(viaObject ? "SetActive" : "SetEnabled");
+        auto& r = Make(viaObject ? "o" : "c");
+        const std::string name = r.gameObject().name;
+        auto setOn = [&](bool on) { viaObject ? r.gameObject().SetActive(on) : r.SetEnabled(on); };
+        r.recordFrames = true;
+        StepFrames(2);
+        ASSERT_NE(std::find(lines.begin(), lines.end(), name + ".Update"), lines.end());
+        lines.clear();
+        setOn(false);
+        StepFrames(3);
+        EXPECT_EQ(lines, (std::vector<std::string>{name + ".OnDisable"}));
+        lines.clear();
+        setOn(true);
+        StepFrames(1);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front(), name + ".OnEnable");
+        EXPECT_NE(std::find(lines.begin(), lines.end(), name + ".Update"), lines.end());
+        EXPECT_EQ(std::find(lines.begin(), lines.end(), name + ".Start"), lines.end()); // started once only
+        DestroyImmediate(&r.gameObject());
+        lines.clear();
+    }
+}
+
+TEST_F(LifecycleTest, ComponentSwitchedOnByAnEarlierOneUpdatesInTheSameFrame) {
+    struct Switcher : Component {
+        Recorder* target = nullptr;
+        void Update() override { target->SetEnabled(!target->enabled()); }
+    };
+    auto& switcher = GameObject::Create("switcher").AddComponent<Switcher>();
+    auto& r = Make("r");
+    r.recordFrames = true;
+    switcher.target = &r;
+    StepFrames(1); // starts both, then disables r before its Update
+    lines.clear();
+    StepFrames(1);
+    EXPECT_EQ(lines, (std::vector<std::string>{"r.OnEnable", "r.Update", "r.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameParentsFirst) {
@@ -247,6 +289,42 @@ TEST_F(LifecycleTest, PrefabInstantiateAwakensAfterTheTreeIsBuilt) {
     GameObject& copy = prefab->Instantiate(&parent.transform());
     EXPECT_EQ(copy.transform().parent(), &parent.transform());
     EXPECT_EQ(copy.GetComponent<Configured>()->seenInAwake, 7);
+}
+
+} // namespace
+
+namespace {
+
+// A fixed step runs in the frame whose time reaches fixedTime + fixedDeltaTime, not before.
+TEST(FixedStepTest, AFixedStepRunsOnceTheFrameTimeReachesItsEnd) {
+    struct Counter : Component {
+        int steps = 0;
+        void FixedUpdate() override { ++steps; }
+    };
+    struct Case {
+        const char* what;
+        double frameSeconds;
+        int frames;
+        int expectedSteps;
+    };
+    // Binary fractions, so the frame time lands exactly where the case says.
+    const Case cases[] = {
+        {"half the step", 0.25, 1, 0},
+        {"exactly the step", 0.25, 2, 1},
+        {"just short of the step", 0.25 - 1.0 / (1 << 20), 2, 0},
+        {"just past the step", 0.25 + 1.0 / (1 << 20), 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ApplicationOptions options;
+        options.headlessFrameSeconds = c.frameSeconds;
+        Application app(options);
+        Time::SetFixedDeltaTime(0.5f);
+        auto& counter = GameObject::Create("counter").AddComponent<Counter>();
+        for (int i = 0; i < c.frames; ++i) app.Step();
+        EXPECT_EQ(counter.steps, c.expectedSteps);
+        EXPECT_DOUBLE_EQ(Time::fixedTime(), 0.5 * c.expectedSteps);
+    }
 }
 
 } // namespace

@@ -20,10 +20,6 @@ protected:
         NavMesh::SetBounds(-10, 10, -10, 10);
         LoadTestScene();
     }
-    void TearDown() override {
-        NavMesh::ClearBounds();
-        EngineFixture::TearDown();
-    }
     NavMeshAgent& Agent(const std::string& name, Vector3 at, float radius = 0.5f) {
         auto& go = GameObject::Create(name);
         go.transform().SetPosition(at);
@@ -201,6 +197,7 @@ TEST_F(NavMeshAgentTest, TurnsTowardItsVelocityAtAngularSpeed) {
 
 TEST_F(NavMeshAgentTest, IdenticalRunsGiveBitIdenticalPositions) {
     auto run = [this] {
+        NavMesh::SetBounds(-10, 10, -10, 10); // each application has its own nav mesh
         LoadTestScene();
         std::vector<NavMeshAgent*> agents;
         for (int i = 0; i < 12; ++i) {

@@ -40,11 +40,6 @@ protected:
         StepFrames(1);
     }
 
-    void TearDown() override {
-        Engine::NavMesh::ClearBounds();
-        EngineFixture::TearDown();
-    }
-
     // A hero of the player roster, made by the roster's factory.
     Quellor::Game::CharacterBase& Hero(const Quellor::Game::CharacterData& data, int stars = 1,
                                        Engine::Vector3Int cell = {0, 0, 0}) {

@@ -1,6 +1,6 @@
 #pragma once
-// An axis-aligned rectangle given by its lower-left corner and size (y up), as the UI measures
-// rectangles both in a RectTransform's local units and in screen pixels.
+// An axis-aligned rectangle given by its lower-left corner and size (y up): the UI measures
+// rectangles in a RectTransform's local units and in screen pixels, cameras their viewports.
 #include <algorithm>
 
 #include "engine/core/Math.h"
@@ -36,14 +36,6 @@ struct Rect {
         return Mathf::Approximately(a.x, b.x) && Mathf::Approximately(a.y, b.y) && Mathf::Approximately(a.width, b.width) &&
                Mathf::Approximately(a.height, b.height);
     }
-};
-
-// Inner margins of a layout group, in local units.
-struct RectOffset {
-    int left = 0, right = 0, top = 0, bottom = 0;
-    int horizontal() const { return left + right; }
-    int vertical() const { return top + bottom; }
-    friend bool operator==(const RectOffset&, const RectOffset&) = default;
 };
 
 } // namespace Engine
