@@ -24,7 +24,7 @@ std::unique_ptr<SdlWindowHost> SdlWindowHost::Create(const SdlWindowOptions& opt
     // nowhere; a game that asked for a window then runs headless instead of spinning unseen.
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!options.offscreen && driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
-        Log::Warning(std::string("No display server answered (SDL chose its '") + driver + "' video driver); running headless.");
+        Log::Warning(std::string("No display server answered (SDL chose its '") + driver + "' video driver).");
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
