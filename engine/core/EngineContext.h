@@ -10,6 +10,8 @@ namespace Engine {
 
 // Slots in creation-rank order: later slots may use earlier ones while they are destroyed.
 enum class ContextSlot {
+    Clock,
+    RandomStreams,
     Screen,
     Input,
     Gestures,
