@@ -3,19 +3,18 @@
 #include <map>
 #include <mutex>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
 
 namespace {
 struct Table {
+    static constexpr ContextSlot Slot = ContextSlot::AnimatorControllers;
     std::mutex mutex;
     std::map<std::string, std::shared_ptr<RuntimeAnimatorController>, std::less<>> byName;
 };
-Table& TheTable() {
-    static Table table;
-    return table;
-}
+Table& TheTable() { return EngineContext::Current().Get<Table>(); }
 } // namespace
 
 void AnimatorControllerRegistry::Register(std::shared_ptr<RuntimeAnimatorController> controller) {

@@ -3,13 +3,22 @@
 #include <map>
 #include <mutex>
 
+#include "engine/core/EngineContext.h"
+
 namespace Engine {
 
+namespace {
+struct MixerGroups {
+    static constexpr ContextSlot Slot = ContextSlot::AudioMixerGroups;
+    std::mutex mutex;
+    std::map<std::string, std::shared_ptr<AudioMixerGroup>> byName;
+};
+} // namespace
+
 std::shared_ptr<AudioMixerGroup> AudioMixerGroup::Get(const std::string& name) {
-    static std::mutex mutex;
-    static std::map<std::string, std::shared_ptr<AudioMixerGroup>> groups;
-    std::lock_guard lock(mutex);
-    auto& slot = groups[name];
+    MixerGroups& groups = EngineContext::Current().Get<MixerGroups>();
+    std::lock_guard lock(groups.mutex);
+    auto& slot = groups.byName[name];
     if (!slot) slot = std::make_shared<AudioMixerGroup>(name);
     return slot;
 }

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/cloud/LocalAnalyticsLogger.h"
+#include "engine/core/EngineContext.h"
 #include "engine/cloud/LocalPublisherAnalytics.h"
 
 namespace Engine {
@@ -10,15 +11,13 @@ namespace Engine {
 namespace {
 
 struct Backends {
+    static constexpr ContextSlot Slot = ContextSlot::Analytics;
     std::mutex mutex;
     std::shared_ptr<IAnalyticsLogger> logger;
     std::shared_ptr<IPublisherAnalytics> kit;
 };
 
-Backends& Current() {
-    static Backends backends;
-    return backends;
-}
+Backends& Current() { return EngineContext::Current().Get<Backends>(); }
 
 } // namespace
 

@@ -20,7 +20,7 @@ Application::Application(ApplicationOptions opts)
       worldPtr(std::make_unique<World>()),
       sceneStatePtr(std::make_unique<SceneManager::State>()) {
     currentApp = this;
-    Time::Reset();
+    // The clocks start at zero in the new context; the streams take this application's seed.
     Random::InitState(options.seed);
 }
 
@@ -35,7 +35,6 @@ Application::~Application() {
     // Systems and registries go last, while this is still the current application.
     contextPtr->DestroyAll();
     if (currentApp == this) currentApp = nullptr;
-    Time::Reset();
 }
 
 Application* Application::Current() { return currentApp; }

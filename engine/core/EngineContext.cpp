@@ -10,11 +10,24 @@ EngineContext& EngineContext::Current() {
     return detached;
 }
 
+bool EngineContext::DestroyLayered() {
+    bool any = false;
+    while (!layered.empty()) {
+        any = true;
+        // Erased by place: the destructor may still reach its own entry, or add one after it.
+        const std::size_t last = layered.size() - 1;
+        const Holder holder = layered[last].holder;
+        holder.destroy(holder.object);
+        layered.erase(layered.begin() + static_cast<std::ptrdiff_t>(last));
+    }
+    return any;
+}
+
 void EngineContext::DestroyAll() {
     // A destructor may still reach its own slot (it reads the dying object, as with a static)
     // or an earlier one; a slot it makes anew is destroyed in the next pass.
     for (int pass = 0; pass < 4; ++pass) {
-        bool any = false;
+        bool any = DestroyLayered();
         for (std::size_t i = slots.size(); i-- > 0;) {
             if (!slots[i]) continue;
             any = true;

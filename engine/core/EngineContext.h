@@ -4,15 +4,20 @@
 // reverse slot order, when the Application ends, so two Applications never share any of it.
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace Engine {
 
 // Slots in creation-rank order: later slots may use earlier ones while they are destroyed.
 enum class ContextSlot {
+    Clock,
+    RandomStreams,
     Screen,
     Input,
     Gestures,
+    GestureEvents,
     NavMesh,
+    PhysicsSettings,
     PhysicsSystem,
     NavSystem,
     AudioSystem,
@@ -24,8 +29,23 @@ enum class ContextSlot {
     Canvases,
     LayoutRebuilder,
     EventSystem,
+    Prefabs,
+    SpriteRegistry,
+    AnimatorControllers,
+    Preferences,
+    Device,
+    ApplicationInfo,
+    LinkOpener,
+    Analytics,
+    AudioMixerGroups,
+    LayerNames,
     Count
 };
+
+// A type names its fixed engine slot as `static constexpr ContextSlot Slot`; state of the layers
+// above the engine (the services, the game) has none and is kept in the order it was made.
+template <class T>
+concept HasContextSlot = requires { T::Slot; };
 
 class EngineContext {
 public:
@@ -38,19 +58,34 @@ public:
     // unit tests) gets a detached one that lasts for the process.
     static EngineContext& Current();
 
-    // The state in T's slot (T names it as `static constexpr ContextSlot Slot`), made on first use.
+    // The state in T's slot, or T's place among the upper layers' state, made on first use
+    // (main thread only).
     template <class T>
     T& Get() {
-        auto& slot = slots[static_cast<std::size_t>(T::Slot)];
-        if (!slot) slot = Holder{new T(), [](void* p) { delete static_cast<T*>(p); }};
-        return *static_cast<T*>(slot.object);
+        if constexpr (HasContextSlot<T>) {
+            auto& slot = slots[static_cast<std::size_t>(T::Slot)];
+            if (!slot) slot = MakeHolder<T>();
+            return *static_cast<T*>(slot.object);
+        } else {
+            if (T* found = Find<T>()) return *found;
+            Holder holder = MakeHolder<T>();
+            layered.push_back({&Key<T>::id, holder});
+            return *static_cast<T*>(holder.object);
+        }
     }
     template <class T>
     T* Find() const {
-        return static_cast<T*>(slots[static_cast<std::size_t>(T::Slot)].object);
+        if constexpr (HasContextSlot<T>) {
+            return static_cast<T*>(slots[static_cast<std::size_t>(T::Slot)].object);
+        } else {
+            for (const Layered& entry : layered)
+                if (entry.key == &Key<T>::id) return static_cast<T*>(entry.holder.object);
+            return nullptr;
+        }
     }
 
-    // Destroys every slot, last first; a slot made again meanwhile (by a destructor) goes too.
+    // Destroys the upper layers' state, newest first, then every slot, last first; state made
+    // again meanwhile (by a destructor) goes too.
     void DestroyAll();
 
 private:
@@ -59,7 +94,23 @@ private:
         void (*destroy)(void*) = nullptr;
         explicit operator bool() const { return object != nullptr; }
     };
+    struct Layered {
+        const void* key = nullptr;
+        Holder holder;
+    };
+    // One address per type identifies its state among the upper layers'.
+    template <class T>
+    struct Key {
+        static constexpr char id = 0;
+    };
+    template <class T>
+    static Holder MakeHolder() {
+        return Holder{new T(), [](void* p) { delete static_cast<T*>(p); }};
+    }
+    bool DestroyLayered();
+
     std::array<Holder, static_cast<std::size_t>(ContextSlot::Count)> slots{};
+    std::vector<Layered> layered;
 };
 
 } // namespace Engine

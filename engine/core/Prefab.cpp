@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -24,10 +25,11 @@ GameObject& Prefab::Instantiate(Vector3 position, Quaternion rotation, Transform
 }
 
 namespace {
-std::map<std::string, PrefabRef>& Registry() {
-    static std::map<std::string, PrefabRef> registry;
-    return registry;
-}
+struct PrefabTable {
+    static constexpr ContextSlot Slot = ContextSlot::Prefabs;
+    std::map<std::string, PrefabRef> byName;
+};
+std::map<std::string, PrefabRef>& Registry() { return EngineContext::Current().Get<PrefabTable>().byName; }
 } // namespace
 
 PrefabRef Prefabs::Register(const std::string& name, Prefab::Builder builder) {

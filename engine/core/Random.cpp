@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/EngineContext.h"
+
 namespace Engine {
 
 namespace {
@@ -61,19 +63,23 @@ Vector3 RandomStream::OnUnitSphere() {
 
 Vector3 RandomStream::InsideUnitSphere() { return OnUnitSphere() * std::cbrt(Value()); }
 
+namespace {
+// The running Application's streams, seeded from its options when it starts.
+struct Streams {
+    static constexpr ContextSlot Slot = ContextSlot::RandomStreams;
+    RandomStream gameplay{12345};
+    RandomStream cosmetic{12345 ^ 0xC05E71C5ull};
+};
+Streams& S() { return EngineContext::Current().Get<Streams>(); }
+} // namespace
+
 void Random::InitState(std::uint64_t seed) {
     Gameplay().SetSeed(seed);
     Cosmetic().SetSeed(seed ^ 0xC05E71C5ull);
 }
 
-RandomStream& Random::Gameplay() {
-    static RandomStream stream(12345);
-    return stream;
-}
+RandomStream& Random::Gameplay() { return S().gameplay; }
 
-RandomStream& Random::Cosmetic() {
-    static RandomStream stream(12345 ^ 0xC05E71C5ull);
-    return stream;
-}
+RandomStream& Random::Cosmetic() { return S().cosmetic; }
 
 } // namespace Engine

@@ -4,10 +4,7 @@
 
 namespace Engine {
 
-Time::State& Time::S() {
-    static State state;
-    return state;
-}
+Time::State& Time::S() { return EngineContext::Current().Get<State>(); }
 
 float Time::deltaTime() {
     return static_cast<float>(S().inFixedStep ? S().fixedDeltaTime : S().deltaTime);

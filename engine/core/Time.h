@@ -1,6 +1,9 @@
 #pragma once
 // The frame clocks. Headless, every frame advances a fixed virtual step; in a window the frame
-// clock follows the wall clock, capped. Only the Application writes these values.
+// clock follows the wall clock, capped. Only the Application writes these values; each
+// Application has its own clocks, starting at zero.
+#include "engine/core/EngineContext.h"
+
 namespace Engine {
 
 class Time {
@@ -30,6 +33,7 @@ public:
 private:
     friend class Application;
     struct State {
+        static constexpr ContextSlot Slot = ContextSlot::Clock;
         double deltaTime = 0;
         double unscaledDeltaTime = 0;
         double fixedDeltaTime = 0.02;

@@ -22,6 +22,14 @@ struct State {
 
 State& S() { return EngineContext::Current().Get<State>(); }
 
+// Apart from the fingers, so that forgetting the fingers keeps the handlers.
+struct Events {
+    static constexpr ContextSlot Slot = ContextSlot::GestureEvents;
+    Event<const Finger&> down, update, up, tap, swipe;
+    Event<const std::vector<const Finger*>&> gesture;
+};
+Events& E() { return EngineContext::Current().Get<Events>(); }
+
 bool OverGui(Vector2 position) {
     EventSystem* es = EventSystem::current();
     if (es == nullptr) return false;
@@ -50,6 +58,13 @@ float Gestures::SwipeThresholdPixels() {
 float Gestures::ScalingFactor() { return Screen::Dpi() / ReferenceDpi; }
 
 const std::vector<Finger>& Gestures::Fingers() { return S().fingers; }
+
+Event<const Finger&>& Gestures::OnFingerDown() { return E().down; }
+Event<const Finger&>& Gestures::OnFingerUpdate() { return E().update; }
+Event<const Finger&>& Gestures::OnFingerUp() { return E().up; }
+Event<const Finger&>& Gestures::OnFingerTap() { return E().tap; }
+Event<const Finger&>& Gestures::OnFingerSwipe() { return E().swipe; }
+Event<const std::vector<const Finger*>&>& Gestures::OnGesture() { return E().gesture; }
 
 void Gestures::Reset() { S() = State{}; }
 
@@ -108,18 +123,18 @@ void Gestures::ProcessFrame(const std::vector<Sample>& samples, float deltaTime,
     // Handlers get copies' addresses that stay valid for the whole raise, whatever they do.
     const std::vector<Finger> frame = s.fingers;
     for (const Finger& f : frame)
-        if (f.Down) RaiseLogged(OnFingerDown, f);
-    for (const Finger& f : frame) RaiseLogged(OnFingerUpdate, f);
+        if (f.Down) RaiseLogged(OnFingerDown(), f);
+    for (const Finger& f : frame) RaiseLogged(OnFingerUpdate(), f);
     for (const Finger& f : frame) {
         if (!f.Up) continue;
-        if (f.Tap) RaiseLogged(OnFingerTap, f);
-        if (f.Swipe) RaiseLogged(OnFingerSwipe, f);
-        RaiseLogged(OnFingerUp, f);
+        if (f.Tap) RaiseLogged(OnFingerTap(), f);
+        if (f.Swipe) RaiseLogged(OnFingerSwipe(), f);
+        RaiseLogged(OnFingerUp(), f);
     }
     if (!frame.empty()) {
         std::vector<const Finger*> all;
         for (const Finger& f : frame) all.push_back(&f);
-        RaiseLogged(OnGesture, all);
+        RaiseLogged(OnGesture(), all);
     }
 }
 

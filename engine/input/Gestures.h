@@ -27,12 +27,13 @@ public:
     // The fingers of this frame: those down and those lifting this frame.
     static const std::vector<Finger>& Fingers();
 
-    static inline Event<const Finger&> OnFingerDown;
-    static inline Event<const Finger&> OnFingerUpdate;
-    static inline Event<const Finger&> OnFingerUp;
-    static inline Event<const Finger&> OnFingerTap;
-    static inline Event<const Finger&> OnFingerSwipe;
-    static inline Event<const std::vector<const Finger*>&> OnGesture;
+    // The running application's finger events; their handlers go with it.
+    static Event<const Finger&>& OnFingerDown();
+    static Event<const Finger&>& OnFingerUpdate();
+    static Event<const Finger&>& OnFingerUp();
+    static Event<const Finger&>& OnFingerTap();
+    static Event<const Finger&>& OnFingerSwipe();
+    static Event<const std::vector<const Finger*>&>& OnGesture();
 
     // What the input stage hands in for one finger.
     struct Sample {

@@ -3,27 +3,30 @@
 #include <array>
 #include <set>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
 
 namespace {
-std::array<std::string, 32>& Names() {
-    static std::array<std::string, 32> names = [] {
+struct LayerNames {
+    static constexpr ContextSlot Slot = ContextSlot::LayerNames;
+    std::array<std::string, 32> names = [] {
         std::array<std::string, 32> n;
         n[0] = "Default";
         n[5] = "UI";
         return n;
     }();
-    return names;
-}
+    // Masks are often built every frame; one line per unknown name is enough.
+    std::set<std::string, std::less<>> reported;
+};
+LayerNames& Layers() { return EngineContext::Current().Get<LayerNames>(); }
+std::array<std::string, 32>& Names() { return Layers().names; }
 
 int MaskOf(std::string_view name) {
     int layer = LayerMask::NameToLayer(name);
     if (layer >= 0) return static_cast<int>(1u << layer);
-    // Masks are often built every frame; one line per unknown name is enough.
-    static std::set<std::string, std::less<>> reported;
-    if (reported.insert(std::string(name)).second) Log::Warning("LayerMask: unknown layer name '" + std::string(name) + "'");
+    if (Layers().reported.insert(std::string(name)).second) Log::Warning("LayerMask: unknown layer name '" + std::string(name) + "'");
     return 0;
 }
 } // namespace

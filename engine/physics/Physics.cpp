@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -11,8 +12,15 @@ namespace Engine {
 
 namespace {
 
+struct Settings {
+    static constexpr ContextSlot Slot = ContextSlot::PhysicsSettings;
+    Vector3 gravity{0.0f, -9.81f, 0.0f};
+    bool queriesHitTriggers = true;
+};
+Settings& S() { return EngineContext::Current().Get<Settings>(); }
+
 bool SeesTriggers(QueryTriggerInteraction q) {
-    return q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && Physics::queriesHitTriggers);
+    return q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && Physics::queriesHitTriggers());
 }
 
 bool Eligible(const Collider& c, int layerMask, bool triggers) {
@@ -42,6 +50,11 @@ void CastRay(Vector3 origin, Vector3 direction, float maxDistance, int layerMask
 }
 
 } // namespace
+
+Vector3 Physics::gravity() { return S().gravity; }
+void Physics::SetGravity(Vector3 value) { S().gravity = value; }
+bool Physics::queriesHitTriggers() { return S().queriesHitTriggers; }
+void Physics::SetQueriesHitTriggers(bool value) { S().queriesHitTriggers = value; }
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hitInfo, float maxDistance, int layerMask,
                       QueryTriggerInteraction queryTriggerInteraction) {

@@ -13,7 +13,7 @@ namespace Engine {
 
 class Collider;
 
-// Whether a query sees trigger colliders: as `Physics::queriesHitTriggers` says, never, or always.
+// Whether a query sees trigger colliders: as `Physics::queriesHitTriggers()` says, never, or always.
 enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 
 class Physics {
@@ -22,10 +22,12 @@ public:
     static constexpr int DefaultRaycastLayers = -1;
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
 
-    // Acceleration of dynamic bodies with useGravity.
-    static inline Vector3 gravity{0.0f, -9.81f, 0.0f};
-    // What QueryTriggerInteraction::UseGlobal means.
-    static inline bool queriesHitTriggers = true;
+    // Acceleration of dynamic bodies with useGravity; (0, -9.81, 0) in a new application.
+    static Vector3 gravity();
+    static void SetGravity(Vector3 value);
+    // What QueryTriggerInteraction::UseGlobal means; true in a new application.
+    static bool queriesHitTriggers();
+    static void SetQueriesHitTriggers(bool value);
 
     // The nearest collider the ray enters within maxDistance; colliders that contain the origin
     // are not hit. A zero direction or a negative distance hits nothing. hitInfo is reset on a miss.

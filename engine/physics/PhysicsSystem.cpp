@@ -206,7 +206,7 @@ void PhysicsSystem::OnFixedStep() {
     float dt = Time::fixedDeltaTime();
     for (Rigidbody* body : bodies) {
         if (body->isKinematic) continue;
-        if (body->useGravity) body->velocity += Physics::gravity * dt;
+        if (body->useGravity) body->velocity += Physics::gravity() * dt;
         if (body->velocity.x == 0.0f && body->velocity.y == 0.0f && body->velocity.z == 0.0f) continue;
         body->transform().SetPosition(body->transform().position() + body->velocity * dt);
     }

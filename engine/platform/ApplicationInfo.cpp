@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "engine/core/EngineContext.h"
+
 namespace Engine {
 
 namespace {
@@ -9,14 +11,12 @@ namespace {
 constexpr const char* DefaultVersion = "1.0.0";
 
 struct VersionState {
+    static constexpr ContextSlot Slot = ContextSlot::ApplicationInfo;
     std::mutex mutex;
     std::string version = DefaultVersion;
 };
 
-VersionState& State() {
-    static VersionState state;
-    return state;
-}
+VersionState& State() { return EngineContext::Current().Get<VersionState>(); }
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <random>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
@@ -19,16 +20,14 @@ namespace {
 constexpr const char* IdentifierFileName = "device_id";
 
 struct DeviceState {
+    static constexpr ContextSlot Slot = ContextSlot::Device;
     std::mutex mutex;
     std::optional<DeviceKind> kindOverride;
     std::string identifierFolder; // the data folder the cached identifier was read from
     std::string identifier;
 };
 
-DeviceState& State() {
-    static DeviceState state;
-    return state;
-}
+DeviceState& State() { return EngineContext::Current().Get<DeviceState>(); }
 
 std::string Trimmed(std::string text) {
     auto isSpace = [](unsigned char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };

@@ -11,6 +11,7 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 
 extern char** environ;
@@ -20,14 +21,12 @@ namespace Engine {
 namespace {
 
 struct LinkState {
+    static constexpr ContextSlot Slot = ContextSlot::LinkOpener;
     std::mutex mutex;
     std::function<void(const std::string&)> handler;
 };
 
-LinkState& State() {
-    static LinkState state;
-    return state;
-}
+LinkState& State() { return EngineContext::Current().Get<LinkState>(); }
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/core/EngineContext.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PreferenceStore.h"
 
@@ -11,14 +12,12 @@ namespace Engine {
 namespace {
 
 struct SharedStore {
+    static constexpr ContextSlot Slot = ContextSlot::Preferences;
     std::mutex mutex;
     std::shared_ptr<PreferenceStore> store;
 };
 
-SharedStore& Shared() {
-    static SharedStore shared;
-    return shared;
-}
+SharedStore& Shared() { return EngineContext::Current().Get<SharedStore>(); }
 
 // A shared_ptr so a call already running on another thread keeps its store alive across Reload().
 std::shared_ptr<PreferenceStore> Store() {

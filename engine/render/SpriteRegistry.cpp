@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/json/AssetReader.h"
 #include "engine/json/Json.h"
@@ -58,16 +59,16 @@ SpriteLook ReadLook(AssetReader& reader) {
     return look;
 }
 
+// The Application's registry, read from the assets when first asked for.
+struct GameSprites {
+    static constexpr ContextSlot Slot = ContextSlot::SpriteRegistry;
+    GameSprites() { registry.LoadFromAssets(); }
+    SpriteRegistry registry;
+};
+
 } // namespace
 
-SpriteRegistry& SpriteRegistry::Instance() {
-    static SpriteRegistry registry = [] {
-        SpriteRegistry r;
-        r.LoadFromAssets();
-        return r;
-    }();
-    return registry;
-}
+SpriteRegistry& SpriteRegistry::Instance() { return EngineContext::Current().Get<GameSprites>().registry; }
 
 void SpriteRegistry::Register(const std::string& name, SpriteLook look) { looks[name] = std::move(look); }
 

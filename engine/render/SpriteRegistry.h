@@ -22,7 +22,7 @@ class SpriteRegistry {
 public:
     static constexpr const char* AssetFile = "sprites.json";
 
-    // The game's registry, loaded from the assets folder on first use.
+    // The running Application's registry, loaded from the assets folder on first use.
     static SpriteRegistry& Instance();
 
     // Replaces any look of the same name.

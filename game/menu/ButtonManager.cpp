@@ -2,16 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/core/EngineContext.h"
 #include "game/menu/BaseButton.h"
 
 namespace Quellor::Game {
 
 namespace {
 
-std::vector<Engine::Handle<BaseButton>>& Registry() {
-    static std::vector<Engine::Handle<BaseButton>> buttons;
-    return buttons;
-}
+struct Buttons {
+    std::vector<Engine::Handle<BaseButton>> enabled;
+    bool allDisabled = false;
+};
+Buttons& State() { return Engine::EngineContext::Current().Get<Buttons>(); }
+std::vector<Engine::Handle<BaseButton>>& Registry() { return State().enabled; }
 
 bool IsListed(const std::vector<BaseButton*>* list, const BaseButton* button) {
     return list != nullptr && std::find(list->begin(), list->end(), button) != list->end();
@@ -27,7 +30,7 @@ void SetAllInteractable(bool interactable, const std::vector<BaseButton*>* excep
 
 } // namespace
 
-bool ButtonManager::isAllDisabled = false;
+bool ButtonManager::isAllDisabled() { return State().allDisabled; }
 
 std::vector<BaseButton*> ButtonManager::AllButtons() {
     std::vector<BaseButton*> buttons;
@@ -42,7 +45,7 @@ void ButtonManager::RegisterButton(BaseButton* button) {
     // Entries of destroyed buttons go here, so the list never grows with dead handles.
     registry.erase(std::remove_if(registry.begin(), registry.end(), [](const auto& h) { return !h; }), registry.end());
     if (std::find(registry.begin(), registry.end(), button) != registry.end()) return;
-    if (isAllDisabled)
+    if (State().allDisabled)
         if (Engine::Button* engineButton = button->Button()) engineButton->SetInteractable(false);
     registry.emplace_back(button);
 }
@@ -61,12 +64,12 @@ BaseButton* ButtonManager::GetButtonById(std::string_view buttonId) {
 }
 
 void ButtonManager::DisableAllButtons(const std::vector<BaseButton*>* exceptions) {
-    isAllDisabled = true;
+    State().allDisabled = true;
     SetAllInteractable(false, exceptions);
 }
 
 void ButtonManager::EnableAllButtons(const std::vector<BaseButton*>* exceptions) {
-    isAllDisabled = false;
+    State().allDisabled = false;
     SetAllInteractable(true, exceptions);
 }
 

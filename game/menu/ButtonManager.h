@@ -1,7 +1,7 @@
 #pragma once
 // The registry of enabled buttons and the scene's click report. The registry and its all-disabled
-// flag are static and outlive scene loads; the instance is the manager that started last and reads
-// null once its scene is unloaded.
+// flag belong to the running application and outlive scene loads; the instance is the manager that
+// started last and reads null once its scene is unloaded.
 #include <string_view>
 #include <vector>
 
@@ -25,7 +25,8 @@ public:
 
     // Every enabled button, in order of registration.
     static std::vector<BaseButton*> AllButtons();
-    static bool isAllDisabled;
+    // Whether DisableAllButtons was called last (rather than EnableAllButtons).
+    static bool isAllDisabled();
 
     // A button enabled while all are disabled is made non-interactable at once.
     static void RegisterButton(BaseButton* button);

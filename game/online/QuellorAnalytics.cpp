@@ -4,15 +4,19 @@
 #include <vector>
 
 #include "engine/cloud/Analytics.h"
+#include "engine/core/EngineContext.h"
 
 namespace Quellor::Game {
 
 using Engine::AnalyticsParameter;
 
-QuellorAnalytics::OnExpeditionStartedEvent QuellorAnalytics::OnExpeditionStarted;
-QuellorAnalytics::OnExpeditionEndedEvent QuellorAnalytics::OnExpeditionEnded;
-
 namespace {
+
+struct ExpeditionEvents {
+    QuellorAnalytics::OnExpeditionStartedEvent started;
+    QuellorAnalytics::OnExpeditionEndedEvent ended;
+};
+ExpeditionEvents& Events() { return Engine::EngineContext::Current().Get<ExpeditionEvents>(); }
 
 AnalyticsParameter Flag(const char* name, bool value) {
     return AnalyticsParameter::Integer(name, value ? 1 : 0);
@@ -28,15 +32,18 @@ void Log(const char* eventName, const std::vector<AnalyticsParameter>& parameter
 
 } // namespace
 
+QuellorAnalytics::OnExpeditionStartedEvent& QuellorAnalytics::OnExpeditionStarted() { return Events().started; }
+QuellorAnalytics::OnExpeditionEndedEvent& QuellorAnalytics::OnExpeditionEnded() { return Events().ended; }
+
 void QuellorAnalytics::SendExpeditionStartedEvent(bool isContinue, int level) {
     Log("expedition_started", {Flag("is_continue", isContinue)});
-    OnExpeditionStarted.Raise(isContinue, level);
+    OnExpeditionStarted().Raise(isContinue, level);
     Engine::Analytics::PublisherKit().GameStarted(std::to_string(level));
 }
 
 void QuellorAnalytics::SendExpeditionEndedEvent(int health, int cup, int level) {
     Log("expedition_ended", {Integer("health", health), Integer("cup", cup)});
-    OnExpeditionEnded.Raise(health, cup, level);
+    OnExpeditionEnded().Raise(health, cup, level);
     Engine::Analytics::PublisherKit().GameFinished(health > 0, static_cast<double>(cup), std::to_string(level));
 }
 

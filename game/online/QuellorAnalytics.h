@@ -1,7 +1,7 @@
 #pragma once
 // The game's analytics events, one sender each. Senders are fire and forget: each logs its event
 // with typed parameters (booleans as 0/1, ints widened to 64 bits) to the engine's analytics logger;
-// the expedition senders also raise their static event and report the run to the publisher's kit.
+// the expedition senders also raise their event and report the run to the publisher's kit.
 #include <string>
 
 #include "engine/events/Event.h"
@@ -13,8 +13,9 @@ public:
     using OnExpeditionStartedEvent = Engine::Event<bool, int>;   // (isContinue, level)
     using OnExpeditionEndedEvent = Engine::Event<int, int, int>; // (health, cup, level)
 
-    static OnExpeditionStartedEvent OnExpeditionStarted;
-    static OnExpeditionEndedEvent OnExpeditionEnded;
+    // The running application's expedition events; their handlers go with it.
+    static OnExpeditionStartedEvent& OnExpeditionStarted();
+    static OnExpeditionEndedEvent& OnExpeditionEnded();
 
     // "expedition_started" ("is_continue"); then a game started, named by the level index.
     static void SendExpeditionStartedEvent(bool isContinue, int level);

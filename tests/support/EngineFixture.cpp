@@ -9,7 +9,6 @@
 #include "engine/json/DateTime.h"
 #include "engine/json/Guid.h"
 #include "engine/platform/Paths.h"
-#include "engine/platform/Preferences.h"
 
 namespace TestSupport {
 
@@ -25,11 +24,9 @@ std::filesystem::path MakeTempPath() {
         if (std::filesystem::create_directories(p, ec)) return p;
     }
 }
-// Points the engine's persistent data folder at the test's own folder.
-void ConfigureDataDir(const std::filesystem::path& dir) {
-    Engine::Paths::SetPersistentDataPath(dir.string());
-    Engine::Preferences::Reload();
-}
+// Points the engine's persistent data folder at the test's own folder (the application's
+// preference store opens there on first use).
+void ConfigureDataDir(const std::filesystem::path& dir) { Engine::Paths::SetPersistentDataPath(dir.string()); }
 } // namespace
 
 TempDir::TempDir() : path(MakeTempPath()) {}

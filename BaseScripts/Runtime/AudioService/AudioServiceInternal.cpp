@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "BaseScripts/Runtime/AudioService/AudioService.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
@@ -105,22 +106,19 @@ void Unlimit(std::map<Asset*, std::vector<Engine::Handle<Helper>>>& map, Asset* 
 
 } // namespace
 
-Engine::Event<>& AudioServiceInternal::OnSpatializeUpdate() {
-    static Engine::Event<> e;
-    return e;
-}
-Engine::Event<>& AudioServiceInternal::OnSpatializeLateFrame() {
-    static Engine::Event<> e;
-    return e;
-}
-Engine::Event<>& AudioServiceInternal::OnSpatializePhysicsStep() {
-    static Engine::Event<> e;
-    return e;
-}
-Engine::Event<float>& AudioServiceInternal::OnTimeScaleChanged() {
-    static Engine::Event<float> e;
-    return e;
-}
+namespace {
+// The running Application's audio events; their handlers go with it.
+struct AudioEvents {
+    Engine::Event<> spatializeUpdate, spatializeLateFrame, spatializePhysicsStep;
+    Engine::Event<float> timeScaleChanged;
+};
+AudioEvents& Events() { return Engine::EngineContext::Current().Get<AudioEvents>(); }
+} // namespace
+
+Engine::Event<>& AudioServiceInternal::OnSpatializeUpdate() { return Events().spatializeUpdate; }
+Engine::Event<>& AudioServiceInternal::OnSpatializeLateFrame() { return Events().spatializeLateFrame; }
+Engine::Event<>& AudioServiceInternal::OnSpatializePhysicsStep() { return Events().spatializePhysicsStep; }
+Engine::Event<float>& AudioServiceInternal::OnTimeScaleChanged() { return Events().timeScaleChanged; }
 
 const AudioServiceSettings& AudioServiceInternal::Settings() const {
     static const AudioServiceSettings defaults;

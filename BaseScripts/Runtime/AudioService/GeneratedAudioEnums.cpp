@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "BaseScripts/Runtime/AudioService/Utils.h"
+#include "engine/core/EngineContext.h"
 
 namespace Tovane::BaseServices::Audio {
 
@@ -12,10 +13,7 @@ struct Registry {
     std::mutex mutex;
     std::map<std::string, std::shared_ptr<const GeneratedAudioEnum>> enums;
 };
-Registry& R() {
-    static Registry registry;
-    return registry;
-}
+Registry& R() { return Engine::EngineContext::Current().Get<Registry>(); }
 } // namespace
 
 AudioEnumValue GeneratedAudioEnum::Value(int index) const {

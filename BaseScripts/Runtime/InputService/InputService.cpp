@@ -10,7 +10,7 @@ Engine::Vector3 Point(Engine::Vector2 screen) { return {screen.x, screen.y, 0}; 
 } // namespace
 
 InputService::InputService() {
-    fingerUpdate = Engine::Gestures::OnFingerUpdate.Subscribe([this](const Engine::Finger& finger) { OnFingerUpdate(finger); });
+    fingerUpdate = Engine::Gestures::OnFingerUpdate().Subscribe([this](const Engine::Finger& finger) { OnFingerUpdate(finger); });
 }
 
 void InputService::Raise(InputType type, std::vector<Engine::Vector3> points) { onInputReceived.Raise(type, points); }

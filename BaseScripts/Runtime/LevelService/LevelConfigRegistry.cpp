@@ -2,13 +2,15 @@
 
 #include <map>
 
+#include "engine/core/EngineContext.h"
+
 namespace Tovane::BaseServices::LevelServices {
 
 namespace {
-std::map<std::string, std::shared_ptr<LevelConfig>>& Configs() {
-    static std::map<std::string, std::shared_ptr<LevelConfig>> configs;
-    return configs;
-}
+struct LevelConfigs {
+    std::map<std::string, std::shared_ptr<LevelConfig>> byId;
+};
+std::map<std::string, std::shared_ptr<LevelConfig>>& Configs() { return Engine::EngineContext::Current().Get<LevelConfigs>().byId; }
 } // namespace
 
 void LevelConfigRegistry::Register(const std::string& id, std::shared_ptr<LevelConfig> config) {

@@ -1,11 +1,13 @@
 #pragma once
-// Static caches of plain objects for reuse: one list per type (ClassPool<T>) and one list of any
-// objects (ClassPool). Main thread only. Objects come back as they were put in.
+// Caches of plain objects for reuse, one list per type, kept by the running Application (so
+// they go with it). Main thread only. Objects come back as they were put in.
 #include <algorithm>
 #include <any>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "engine/core/EngineContext.h"
 
 namespace Tovane::BaseServices::PoolServices {
 
@@ -50,10 +52,10 @@ public:
     static std::size_t Count() { return cache().size(); }
 
 private:
-    static std::vector<std::unique_ptr<T>>& cache() {
-        static std::vector<std::unique_ptr<T>> list;
-        return list;
-    }
+    struct Cache {
+        std::vector<std::unique_ptr<T>> list;
+    };
+    static std::vector<std::unique_ptr<T>>& cache() { return Engine::EngineContext::Current().Get<Cache>().list; }
 };
 
 } // namespace Tovane::BaseServices::PoolServices

@@ -22,8 +22,6 @@ class AudioServiceFixture : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Engine::Paths::SetPersistentDataPath(DataDir().string());
-        Engine::Preferences::Reload();
         LoadTestScene();
         library = std::make_shared<AudioLibrary>();
         library->name = "TestLibrary";
@@ -35,7 +33,6 @@ protected:
         service.reset();
         EngineFixture::TearDown();
         Engine::Paths::SetPersistentDataPath("");
-        Engine::Preferences::Reload();
     }
 
     // A sound of one or more clips of `seconds` each, added to the test library.

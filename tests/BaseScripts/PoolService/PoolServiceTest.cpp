@@ -44,7 +44,6 @@ protected:
     }
     void TearDown() override {
         arrow.reset();
-        Engine::Prefabs::Clear();
         BaseServicesFixture::TearDown();
     }
     void Start(int capacity = 100, int preload = 5, bool debugLog = true) {

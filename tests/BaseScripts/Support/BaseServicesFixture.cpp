@@ -3,7 +3,6 @@
 #include <chrono>
 #include <thread>
 
-#include "BaseScripts/Runtime/LevelService/LevelConfigRegistry.h"
 #include "BaseScripts/Runtime/SaveService/EncryptedSaveHandler.h"
 #include "BaseScripts/Runtime/SaveService/SaveFileKey.h"
 #include "engine/platform/Files.h"
@@ -12,11 +11,6 @@ namespace TestSupport {
 
 using Tovane::BaseServices::TovaneServices;
 using Tovane::BaseServices::TovaneSettings;
-
-void BaseServicesFixture::TearDown() {
-    Tovane::BaseServices::LevelServices::LevelConfigRegistry::Clear();
-    EngineFixture::TearDown();
-}
 
 TovaneServices& BaseServicesFixture::StartServices(std::shared_ptr<TovaneSettings> settings,
                                                     const std::function<void(TovaneServices&)>& beforeStart) {

@@ -40,12 +40,7 @@ class AnimatorControllerLoaderTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        AnimatorControllerRegistry::Clear();
         LoadTestScene();
-    }
-    void TearDown() override {
-        AnimatorControllerRegistry::Clear();
-        EngineFixture::TearDown();
     }
 };
 

@@ -17,17 +17,17 @@ class GestureTest : public InputTest::InputFixture {
 protected:
     void SetUp() override {
         InputFixture::SetUp();
-        subs += Gestures::OnFingerDown.Subscribe([this](const Finger& f) { log.push_back("down " + std::to_string(f.Index)); });
-        subs += Gestures::OnFingerTap.Subscribe([this](const Finger& f) {
+        subs += Gestures::OnFingerDown().Subscribe([this](const Finger& f) { log.push_back("down " + std::to_string(f.Index)); });
+        subs += Gestures::OnFingerTap().Subscribe([this](const Finger& f) {
             log.push_back("tap " + std::to_string(f.Index) + " x" + std::to_string(f.TapCount));
         });
-        subs += Gestures::OnFingerSwipe.Subscribe([this](const Finger& f) { log.push_back("swipe " + std::to_string(f.Index)); });
-        subs += Gestures::OnFingerUp.Subscribe([this](const Finger& f) {
+        subs += Gestures::OnFingerSwipe().Subscribe([this](const Finger& f) { log.push_back("swipe " + std::to_string(f.Index)); });
+        subs += Gestures::OnFingerUp().Subscribe([this](const Finger& f) {
             log.push_back("up " + std::to_string(f.Index) + (f.Old ? " old" : ""));
             last = f;
         });
-        subs += Gestures::OnFingerUpdate.Subscribe([this](const Finger&) { ++updates; });
-        subs += Gestures::OnGesture.Subscribe([this](const std::vector<const Finger*>& fs) { gestureSizes.push_back(static_cast<int>(fs.size())); });
+        subs += Gestures::OnFingerUpdate().Subscribe([this](const Finger&) { ++updates; });
+        subs += Gestures::OnGesture().Subscribe([this](const std::vector<const Finger*>& fs) { gestureSizes.push_back(static_cast<int>(fs.size())); });
     }
     // Finger 0 down at `from`, then at `from + offset` one frame after another, then released.
     void Stroke(Vector2 from, const std::vector<Vector2>& offsets) {

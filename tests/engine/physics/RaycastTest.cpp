@@ -109,10 +109,10 @@ TEST_F(RaycastTest, HitsAndMissesByShapeLayerAndDistance) {
 }
 
 TEST_F(RaycastTest, TriggerQueriesFollowTheGlobalSetting) {
-    Physics::queriesHitTriggers = false;
+    Physics::SetQueriesHitTriggers(false);
     EXPECT_FALSE(Physics::Raycast({30, 0, 0}, {0, 0, 1}));
     EXPECT_TRUE(Physics::Raycast({30, 0, 0}, {0, 0, 1}, Physics::Infinity, Physics::AllLayers, QueryTriggerInteraction::Collide));
-    Physics::queriesHitTriggers = true;
+    Physics::SetQueriesHitTriggers(true);
     EXPECT_TRUE(Physics::Raycast({30, 0, 0}, {0, 0, 1}));
 }
 

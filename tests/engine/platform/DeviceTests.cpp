@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
@@ -17,17 +18,10 @@ using Engine::ScreenOrientation;
 
 namespace {
 
-// Screen and device settings are process-wide; each test gets the defaults back afterwards.
+// Screen and device settings belong to the application, so each test starts from the defaults.
 class ScreenStateTests : public ::testing::Test {
 protected:
-    void SetUp() override { Restore(); }
-    void TearDown() override { Restore(); }
-
-    static void Restore() {
-        Screen::SetSize(Screen::DefaultWidth, Screen::DefaultHeight);
-        Screen::SetDpi(Screen::DefaultDpi);
-        Device::SetKindOverride(std::nullopt);
-    }
+    Engine::Application app;
 };
 
 class DeviceIdentifierTests : public ::testing::Test {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/platform/LinkOpener.h"
 #include "tests/engine/platform/LogCapture.h"
 #include "tests/engine/platform/ScopedEnv.h"
@@ -12,9 +13,11 @@ using Engine::LogLevel;
 
 namespace {
 
-// Every test runs with the launcher replaced, so nothing is ever spawned.
+// Every test runs with the launcher replaced, so nothing is ever spawned; the replacement goes
+// with the test's application.
 class LinkOpenerTests : public ::testing::Test {
 protected:
+    Engine::Application app;
     std::vector<std::string> opened;
     ScopedEnv display{"DISPLAY", ":0"};
     ScopedEnv wayland{"WAYLAND_DISPLAY", std::nullopt};
@@ -22,7 +25,6 @@ protected:
     void SetUp() override {
         LinkOpener::SetLinkHandlerForTests([this](const std::string& url) { opened.push_back(url); });
     }
-    void TearDown() override { LinkOpener::SetLinkHandlerForTests({}); }
 };
 
 std::string LongUrl(size_t length) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/platform/ApplicationInfo.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
@@ -132,6 +133,7 @@ TEST(PathsFindFolderUpwardsTests, FindsNearestFolderOfThatName) {
 }
 
 TEST(ApplicationInfoTests, VersionIsASettingWithDefault) {
+    Engine::Application app;
     EXPECT_EQ(Engine::ApplicationInfo::ProductName(), "Quellor");
     EXPECT_EQ(Engine::ApplicationInfo::Version(), "1.0.0");
     Engine::ApplicationInfo::SetVersion("2.3.4");

@@ -5,6 +5,7 @@
 #include "engine/json/Json.h"
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PreferenceStore.h"
@@ -230,19 +231,15 @@ TEST_F(PreferenceStoreTests, SavedFileIsPlainJsonObject) {
 
 namespace {
 
-// The facade's store is process-wide: point it at a fresh folder and drop it again afterwards.
+// The facade's store is the application's, opened in the data folder on first use: point the
+// folder at a fresh one.
 class PreferencesFacadeTests : public ::testing::Test {
 protected:
+    Engine::Application app;
     TempDir dir;
 
-    void SetUp() override {
-        Engine::Paths::SetPersistentDataPath(dir.Path());
-        Preferences::Reload();
-    }
-    void TearDown() override {
-        Engine::Paths::SetPersistentDataPath("");
-        Preferences::Reload();
-    }
+    void SetUp() override { Engine::Paths::SetPersistentDataPath(dir.Path()); }
+    void TearDown() override { Engine::Paths::SetPersistentDataPath(""); }
 };
 
 } // namespace

@@ -34,14 +34,9 @@ class CharacterAnimationTests : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Engine::AnimatorControllerRegistry::Clear();
         auto result = Engine::LoadAnimatorControllersText(ReadAsset("assets/animation/characters.json"), "characters.json");
         ASSERT_TRUE(result.ok) << result.error;
         LoadTestScene();
-    }
-    void TearDown() override {
-        Engine::AnimatorControllerRegistry::Clear();
-        EngineFixture::TearDown();
     }
 
     // A model as a character carries it: animator, hit-event handler and controller on one object.
@@ -203,16 +198,9 @@ TEST_F(CharacterAnimationTests, WithoutAnAnimatorNothingHangs) {
 
 namespace {
 
-class CharacterAnimationsLoadTests : public TestSupport::EngineFixture {
-protected:
-    void TearDown() override {
-        Engine::AnimatorControllerRegistry::Clear();
-        EngineFixture::TearDown();
-    }
-};
+class CharacterAnimationsLoadTests : public TestSupport::EngineFixture {};
 
 TEST_F(CharacterAnimationsLoadTests, ABrokenFileIsSkippedAndTheOthersRegister) {
-    Engine::AnimatorControllerRegistry::Clear();
     TestSupport::TempDir dir;
     std::ofstream(dir.Path() / "a_good.json") << ReadAsset("assets/animation/characters.json");
     std::ofstream(dir.Path() / "b_broken.json") << R"({"clips": [{"name": "x", "length": "long"}]})";

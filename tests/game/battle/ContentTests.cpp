@@ -130,6 +130,7 @@ TEST_F(ContentTests, EveryLevelIsPlayableFromItsData) {
 }
 
 TEST_F(ContentTests, TheLevelSettingsNameOnlyCampaignLevels) {
+    Engine::Application app; // the level registry is the application's, so it goes with the test
     database->RegisterCampaignLevels();
     EXPECT_EQ(Tovane::BaseServices::LevelServices::LevelConfigRegistry::Find("level_03"),
               database->FindCampaignLevel("level_03"));
@@ -146,7 +147,6 @@ TEST_F(ContentTests, TheLevelSettingsNameOnlyCampaignLevels) {
             return database->FindCampaignLevel(id);
         }))
         << error;
-    Tovane::BaseServices::LevelServices::LevelConfigRegistry::Clear();
 }
 
 TEST_F(ContentTests, FeaturesCoverEveryKindAndOpenAfterTheFirstLevel) {

@@ -99,7 +99,7 @@ TEST_F(ButtonKitTests, DisablingAllButtonsHonoursExceptionsOnlyForThatCall) {
     const std::vector<BaseButton*> exceptB = {&b};
 
     ButtonManager::DisableAllButtons(&exceptB);
-    EXPECT_TRUE(ButtonManager::isAllDisabled);
+    EXPECT_TRUE(ButtonManager::isAllDisabled());
     EXPECT_EQ(Interactable(all), (std::vector<bool>{false, true, false}));
 
     // Re-enabled while all are disabled: non-interactable at once, exception or not.
@@ -108,7 +108,7 @@ TEST_F(ButtonKitTests, DisablingAllButtonsHonoursExceptionsOnlyForThatCall) {
     EXPECT_FALSE(b.Button()->interactable());
 
     ButtonManager::EnableAllButtons(&exceptB);
-    EXPECT_FALSE(ButtonManager::isAllDisabled);
+    EXPECT_FALSE(ButtonManager::isAllDisabled());
     EXPECT_EQ(Interactable(all), (std::vector<bool>{true, false, true}));
     ButtonManager::EnableAllButtons();
     EXPECT_EQ(Interactable(all), (std::vector<bool>{true, true, true}));

@@ -6,6 +6,7 @@
 
 #include "engine/cloud/Analytics.h"
 #include "game/online/QuellorAnalytics.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
@@ -40,17 +41,13 @@ std::string Show(const AnalyticsParameter& parameter) {
     return parameter.name + "=" + std::to_string(std::get<double>(parameter.value)) + ":double";
 }
 
-class QuellorAnalyticsTests : public ::testing::Test {
+// The backends and the events belong to the fixture's application, so they go with it.
+class QuellorAnalyticsTests : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
+        EngineFixture::SetUp();
         Engine::Analytics::SetLogger(logger);
         Engine::Analytics::SetPublisherKit(kit);
-    }
-    void TearDown() override {
-        Engine::Analytics::SetLogger(nullptr);
-        Engine::Analytics::SetPublisherKit(nullptr);
-        QuellorAnalytics::OnExpeditionStarted.Clear();
-        QuellorAnalytics::OnExpeditionEnded.Clear();
     }
     std::vector<std::string> Event(std::size_t index) const {
         std::vector<std::string> shown = {logger->events.at(index).name};
@@ -86,10 +83,10 @@ TEST_F(QuellorAnalyticsTests, EverySenderLogsItsEventWithTypedParametersInOrder)
 
 TEST_F(QuellorAnalyticsTests, ExpeditionSendersRaiseTheirEventsAndReportToThePublisherKit) {
     std::vector<std::string> raised;
-    auto started = QuellorAnalytics::OnExpeditionStarted.Subscribe([&](bool isContinue, int level) {
+    auto started = QuellorAnalytics::OnExpeditionStarted().Subscribe([&](bool isContinue, int level) {
         raised.push_back("started " + std::to_string(isContinue) + " " + std::to_string(level));
     });
-    auto ended = QuellorAnalytics::OnExpeditionEnded.Subscribe([&](int health, int cup, int level) {
+    auto ended = QuellorAnalytics::OnExpeditionEnded().Subscribe([&](int health, int cup, int level) {
         raised.push_back("ended " + std::to_string(health) + " " + std::to_string(cup) + " " + std::to_string(level));
     });
 

@@ -22,7 +22,6 @@ protected:
 
     void SetUp() override {
         BattleFixture::SetUp();
-        Engine::AnimatorControllerRegistry::Clear();
         Quellor::Game::CharacterAnimations::LoadAll();
         Engine::Prefabs::Register(AnimatedPrefab, [](Engine::Transform* parent) -> Engine::GameObject& {
             Engine::GameObject& object = Engine::GameObject::Create(AnimatedPrefab, parent);
@@ -45,11 +44,6 @@ protected:
             mesh.AddComponent<Quellor::Game::CharacterAnimationController>().animator = &animator;
             return object;
         });
-    }
-
-    void TearDown() override {
-        Engine::AnimatorControllerRegistry::Clear();
-        BattleFixture::TearDown();
     }
 
     // A definition on the animated template whose active ability (and passives) the test owns.
