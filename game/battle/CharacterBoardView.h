@@ -20,7 +20,7 @@ class CharacterBoardView : public Engine::Component {
 public:
     // The fallen body's colour and opacity, as fractions of the living one's.
     static constexpr float DeadShade = 0.8f;
-    static constexpr float DeadAlpha = 0.45f;
+    static constexpr float DeadAlpha = 0.55f;
 
     Engine::Handle<CharacterBase> character;
     Engine::Handle<CharacterHealthController> healthController;
