@@ -10,7 +10,29 @@ bool BoardPlane::ContainsCell(Vector3Int cell) const {
     return cell.x >= firstCell.x && cell.x < firstCell.x + columns && cell.z >= firstCell.z && cell.z < firstCell.z + rows;
 }
 
-bool BoardPlane::IsInFirstHalf(Vector3Int cell) const { return cell.z - firstCell.z < rows / 2; }
+namespace {
+
+struct Line {
+    int index;
+    int count;
+};
+
+Line SplitLine(const BoardPlane& board, Vector3Int cell) {
+    if (board.split == BoardPlane::Split::Columns) return {cell.x - board.firstCell.x, board.columns};
+    return {cell.z - board.firstCell.z, board.rows};
+}
+
+} // namespace
+
+bool BoardPlane::IsInFirstHalf(Vector3Int cell) const {
+    Line line = SplitLine(*this, cell);
+    return line.index < line.count / 2;
+}
+
+bool BoardPlane::IsInSecondHalf(Vector3Int cell) const {
+    Line line = SplitLine(*this, cell);
+    return line.index >= line.count - line.count / 2;
+}
 
 Vector3 BoardPlane::CellCenter(Vector3Int cell) const {
     return transform().TransformPoint({static_cast<float>(cell.x) * cellSize, 0.0f, static_cast<float>(cell.z) * cellSize});
@@ -35,7 +57,9 @@ void BoardPlane::Highlight(Vector3Int cell, Color color) {
 
 Color BoardPlane::CellColor(Vector3Int cell) const {
     if (highlighted && highlighted->x == cell.x && highlighted->z == cell.z) return highlight;
-    return IsInFirstHalf(cell) ? firstHalfColor : secondHalfColor;
+    if (IsInFirstHalf(cell)) return firstHalfColor;
+    if (IsInSecondHalf(cell)) return secondHalfColor;
+    return Color::Lerp(firstHalfColor, secondHalfColor, 0.5f);
 }
 
 } // namespace Engine

@@ -5,8 +5,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace Engine {
+
+class Transform;
 
 // Sizes, local units: Box its full extents; Cylinder, Cone and Capsule the diameter along x and z
 // and the height along y; Sphere the diameter (x); GroundQuad the extents along x and z; Ring the
@@ -33,6 +36,10 @@ public:
     // World units towards the camera for the painter's sort: a positive offset draws the shape
     // after others at the same depth (an effect on its target).
     float sortingOffset = 0.0f;
+    // When set, a standing shape sorts at this transform's depth among what stands on the board,
+    // with its own depth (minus the offset) ordering it among the anchor's other parts: a
+    // character's body, bars and badges draw together, farther characters first.
+    Handle<Transform> depthAnchor;
 
     bool IsGroundShape() const { return kind == ShapeKind::GroundQuad || kind == ShapeKind::Ring; }
     // The shape's centre in world space.

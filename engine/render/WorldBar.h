@@ -1,10 +1,14 @@
 #pragma once
 // A bar floating over its object in the world (health, shield, mana): a back rectangle and, over
-// it, the part filled from the left; drawn after the shapes, so no character hides another's bar.
+// it, the part filled from the left; drawn after the shapes, so no character hides another's bar,
+// unless it is anchored to its object's depth.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace Engine {
+
+class Transform;
 
 // It sits at the object's position plus `offset` (world units) and faces the screen; `size` is in
 // world units, so it shrinks with distance like its object.
@@ -16,6 +20,9 @@ public:
     Vector2 size{0.9f, 0.12f};
     // World units towards the camera for sorting among bars (a shield bar over a health bar).
     float sortingOffset = 0.0f;
+    // When set, the bar sorts with what stands on the board at this transform's depth, as
+    // ShapeRenderer::depthAnchor does, instead of over every shape.
+    Handle<Transform> depthAnchor;
 
     float fill() const { return fillAmount; }
     // Clamped to [0, 1]; a value that is not a number counts as 0.

@@ -5,6 +5,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/particles/LineRenderer.h"
 #include "engine/particles/ParticleSystem.h"
@@ -26,6 +27,8 @@ enum class Group { Board = 0, Ground = 1, Standing = 2, Bars = 3 };
 struct Item {
     Group group;
     float depth;
+    // Orders items of one depth: an anchored item's own depth; else the depth again.
+    float partDepth;
     std::size_t firstCommand;
     std::size_t endCommand;
 };
@@ -76,7 +79,8 @@ public:
     void Finish(std::size_t worldStart) {
         std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
             if (a.group != b.group) return a.group < b.group;
-            return a.depth > b.depth;
+            if (a.depth != b.depth) return a.depth > b.depth;
+            return a.partDepth > b.partDepth;
         });
         std::vector<RenderCommand> sorted(out.commands.begin(), out.commands.begin() + static_cast<std::ptrdiff_t>(worldStart));
         sorted.reserve(out.commands.size());
@@ -87,8 +91,17 @@ public:
 
 private:
     void Begin() { start = out.commands.size(); }
-    void End(Group group, float depth) {
-        if (out.commands.size() > start) items.push_back({group, depth, start, out.commands.size()});
+    void End(Group group, float depth) { End(group, depth, depth); }
+    void End(Group group, float depth, float partDepth) {
+        if (out.commands.size() > start) items.push_back({group, depth, partDepth, start, out.commands.size()});
+    }
+    // Standing at the anchor's depth, ordered by its own among the anchor's parts.
+    bool EndAnchored(const Handle<Transform>& anchor, float ownDepth) {
+        const Transform* at = anchor.Get();
+        Vector3 sc;
+        if (at == nullptr || !view.ToScreen(at->position(), sc)) return false;
+        End(Group::Standing, sc.z, ownDepth);
+        return true;
     }
 
     bool InView(const Rect& bounds) const { return bounds.Overlaps(view.ViewRect()); }
@@ -106,7 +119,9 @@ private:
             if (px >= MinMarkPixels) out.AddText(RenderPass::World, &shape, CenteredText(shape.mark, px, {sc.x, sc.y}, shape.markColor, true));
         }
         if (!AnyInView()) out.commands.resize(start);
-        End(shape.IsGroundShape() ? Group::Ground : Group::Standing, sc.z - shape.sortingOffset);
+        const float depth = sc.z - shape.sortingOffset;
+        if (shape.IsGroundShape() || !EndAnchored(shape.depthAnchor, depth))
+            End(shape.IsGroundShape() ? Group::Ground : Group::Standing, depth);
     }
 
     bool AnyInView() const {
@@ -160,7 +175,8 @@ private:
         Begin();
         out.AddPolygon(RenderPass::World, &bar, Polygon2D::Rectangle(back), bar.backColor);
         if (bar.fill() > 0.0f) out.AddPolygon(RenderPass::World, &bar, Polygon2D::Rectangle({back.x, back.y, w * bar.fill(), h}), bar.color);
-        End(Group::Bars, sc.z - bar.sortingOffset);
+        const float depth = sc.z - bar.sortingOffset;
+        if (!EndAnchored(bar.depthAnchor, depth)) End(Group::Bars, depth);
     }
 
     void Particles(const ParticleSystem& ps) {

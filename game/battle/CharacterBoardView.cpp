@@ -1,6 +1,13 @@
 #include "game/battle/CharacterBoardView.h"
 
+#include <vector>
+
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/text/StringUtil.h"
+#include "engine/text/Utf.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "game/battle/CharacterBase.h"
@@ -31,15 +38,51 @@ Engine::Color CharacterBoardView::MaterialColor(const std::string& material) {
     return {0.6f, 0.6f, 0.6f, 1.0f};
 }
 
+std::string CharacterBoardView::Mark(const std::string& name) {
+    std::vector<std::u32string> words;
+    for (const std::string& word : Engine::Split(name, ' ', Engine::SplitOptions::RemoveEmptyEntries))
+        words.push_back(Engine::RichText::DecodeUtf8(word));
+    std::u32string letters;
+    if (words.size() >= 2) letters = {words[0][0], words[1][0]};
+    else if (!words.empty()) letters = words[0].substr(0, 2);
+    std::string mark;
+    for (char32_t c : letters) Engine::AppendUtf8(mark, c);
+    return mark;
+}
+
+void CharacterBoardView::ShowFallen(Engine::ShapeRenderer& shape, bool fallen) {
+    if (fallen == lying) return;
+    lying = fallen;
+    Engine::Transform& pose = shape.transform();
+    if (!fallen) {
+        pose.SetLocalPosition(standingPosition);
+        pose.SetLocalRotation(standingRotation);
+        return;
+    }
+    standingPosition = pose.localPosition();
+    standingRotation = pose.localRotation();
+    // On its side across the character's facing, resting on the board where it stood.
+    const Engine::Quaternion onSide = standingRotation * Engine::Quaternion::AngleAxis(90.0f, Engine::Vector3::Forward());
+    const Engine::Vector3 rest{0.0f, shape.size.x * 0.5f, 0.0f};
+    pose.SetLocalRotation(onSide);
+    pose.SetLocalPosition(rest - onSide * shape.center);
+}
+
 void CharacterBoardView::LateUpdate() {
     const CharacterBase* shown = character.Get();
     if (shown == nullptr) return;
     if (Engine::ShapeRenderer* shape = body.Get())
         if (const CharacterData* data = shown->GetCharacterData()) {
             Engine::Color color = MaterialColor(shown->IsFriend() ? data->friendMaterial : data->enemyMaterial);
-            // Without a model the death animation shows nothing: the fallen are drawn dimmed.
-            if (shown->IsDead()) color = {color.r * DeadShade, color.g * DeadShade, color.b * DeadShade, color.a};
+            Engine::Color markColor = Engine::Color::White();
+            // Without a model the death animation shows nothing: the fallen lie on the board, faded.
+            if (shown->IsDead()) {
+                color = {color.r * DeadShade, color.g * DeadShade, color.b * DeadShade, color.a * DeadAlpha};
+                markColor.a = DeadAlpha;
+            }
             shape->color = color;
+            shape->markColor = markColor;
+            ShowFallen(*shape, shown->IsDead());
         }
     // The canvas is hidden at death and shown again at set-up; the world bars follow it.
     const Engine::Canvas* canvas = shown->characterCanvas.Get();
@@ -57,7 +100,9 @@ void CharacterBoardView::LateUpdate() {
         if (marker->gameObject().activeSelf() != visible) marker->gameObject().SetActive(visible);
         if (visible) {
             marker->mark = std::to_string(stars);
-            marker->transform().SetPosition(shown->transform().position() + starMarkerOffset);
+            const Engine::Camera* camera = Engine::Camera::main();
+            const Engine::Vector3 left = camera != nullptr ? camera->transform().right() * -1.0f : Engine::Vector3::Left();
+            marker->transform().SetPosition(shown->transform().position() + starMarkerOffset + left * starMarkerSide);
         }
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Draws a board character that has no model: its body shape in the colour of its side's material
-// (dimmed once it has fallen), its health, shield and mana bars as world bars that mirror the bar
-// sliders of its canvas, and a marker with its star count. It only reads the character and its bars.
+// (lying on its side and faded once it has fallen), its health, shield and mana bars as world bars
+// that mirror the bar sliders of its canvas, and a marker with its star count at the bars' left
+// end. It only reads the character and its bars, and moves only the body and the marker.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -17,7 +18,9 @@ class CharacterHealthController;
 
 class CharacterBoardView : public Engine::Component {
 public:
-    static constexpr float DeadShade = 0.35f;
+    // The fallen body's colour and opacity, as fractions of the living one's.
+    static constexpr float DeadShade = 0.8f;
+    static constexpr float DeadAlpha = 0.55f;
 
     Engine::Handle<CharacterBase> character;
     Engine::Handle<CharacterHealthController> healthController;
@@ -26,14 +29,26 @@ public:
     Engine::Handle<Engine::WorldBar> shieldBar;
     Engine::Handle<Engine::WorldBar> manaBar;
     Engine::Handle<Engine::ShapeRenderer> starMarker;
-    // Where the star marker stands from the character, in world axes: the character turns to
+    // Where the star marker stands from the character, in world axes, before it is moved
+    // `starMarkerSide` world units to the left as the main camera sees it: the character turns to
     // face the other side, and the marker must stay at the bars' left end on either side.
     Engine::Vector3 starMarkerOffset;
+    float starMarkerSide = 0.0f;
 
     // The colour a character material name stands for; an unknown name reads as grey.
     static Engine::Color MaterialColor(const std::string& material);
+    // The letters drawn on a body until pictures replace them: the initials of a name of two or
+    // more words ("Iron Heart": "IH"), else its first two letters ("Cultist": "Cu").
+    static std::string Mark(const std::string& name);
 
     void LateUpdate() override;
+
+private:
+    void ShowFallen(Engine::ShapeRenderer& shape, bool fallen);
+
+    bool lying = false;
+    Engine::Vector3 standingPosition;
+    Engine::Quaternion standingRotation;
 };
 
 } // namespace Quellor::Game

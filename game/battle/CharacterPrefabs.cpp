@@ -82,8 +82,8 @@ GameObject& BuildMesh(const CharacterData& data, Transform* parent) {
     shape.size = {0.7f, BodyHeight, 0.7f};
     shape.center = {0.0f, BodyHeight * 0.5f, 0.0f};
     shape.color = CharacterBoardView::MaterialColor(data.friendMaterial);
-    if (!data.name.empty()) shape.mark.assign(1, data.name[0]);
-    shape.markSize = 0.45f;
+    shape.mark = CharacterBoardView::Mark(data.name);
+    shape.markSize = 0.4f;
     return mesh;
 }
 
@@ -138,7 +138,12 @@ CharacterBoardView& BuildBars(GameObject& root, CharacterBase& character) {
     marker.markSize = 0.22f;
     marker.gameObject().SetActive(false);
     view.starMarker = &marker;
-    view.starMarkerOffset = {-0.6f, top, 0.0f};
+    // On the bars' top-left corner: beside them it would leave the frame at the board's edges.
+    view.starMarkerOffset = {0.0f, top + 0.1f, 0.0f};
+    view.starMarkerSide = 0.45f;
+    // Each character's overlay draws at its own depth, with it, so a nearer one covers both.
+    for (Engine::WorldBar* bar : {view.shieldBar.Get(), view.healthBar.Get(), view.manaBar.Get()}) bar->depthAnchor = &root.transform();
+    marker.depthAnchor = &root.transform();
     return view;
 }
 
@@ -204,6 +209,7 @@ GameObject& BuildCharacter(const CharacterData& data, Transform* parent) {
         GameObject& model = mesh->Instantiate(&root.transform());
         controller.animationController = model.GetComponent<CharacterAnimationController>();
         view.body = model.GetComponent<Engine::ShapeRenderer>();
+        if (view.body) view.body->depthAnchor = &root.transform();
     } else {
         Engine::Log::Error("CharacterPrefabs: unknown model template " + data.meshPrefab + " of " + data.id);
     }

@@ -23,6 +23,7 @@
 #include "game/battle/abilities/AbilitySystem.h"
 #include "game/content/CharacterData.h"
 #include "game/content/ConfigDatabase.h"
+#include "game/content/SceneCameraData.h"
 #include "engine/json/AssetReader.h"
 #include "game/expedition/DamageIndicator.h"
 #include "game/expedition/DamageIndicatorController.h"
@@ -39,6 +40,9 @@ using Engine::GameObject;
 using Engine::Vector3Int;
 
 const Engine::Color TextColor{0.95f, 0.95f, 0.95f, 1.0f};
+// Muted tints, so that the sides' brighter bodies stand out on either half.
+const Engine::Color PlayerHalfColor{0.30f, 0.40f, 0.56f, 1.0f};
+const Engine::Color EnemyHalfColor{0.56f, 0.34f, 0.32f, 1.0f};
 
 GameCharacterData Record(const std::string& id, int stars, Vector3Int cell) {
     GameCharacterData record;
@@ -130,11 +134,12 @@ void FightScene::Build(Engine::Scene&) { BuildFromAsset(FightAsset); }
 
 void FightScene::BuildFromAsset(const std::string& asset) {
     if (Engine::Camera::main() == nullptr) {
+        const SceneCameraData pose = SceneCameraData::LoadAsset(CameraAsset, BuiltInCamera());
         auto& cameraObject = GameObject::Create("FightCamera");
         cameraObject.tag = "MainCamera";
-        cameraObject.transform().SetPosition({0.0f, 15.5f, -8.5f});
-        cameraObject.transform().LookAt({0.0f, 0.5f, -0.5f});
-        cameraObject.AddComponent<Engine::Camera>();
+        cameraObject.transform().SetPosition(pose.position);
+        cameraObject.transform().LookAt(pose.lookAt);
+        cameraObject.AddComponent<Engine::Camera>().fieldOfView = pose.fieldOfView;
         cameraObject.AddComponent<Engine::AudioListener>();
     }
 
@@ -144,8 +149,10 @@ void FightScene::BuildFromAsset(const std::string& asset) {
     plane.columns = 9;
     plane.rows = 4;
     plane.firstCell = {-4, 0, -2};
-    // The halves are split across z by the plane; the sides are told apart by their colours.
-    plane.secondHalfColor = plane.firstHalfColor;
+    // The player's half (x below 0) and the enemy's, with the middle column between them.
+    plane.split = Engine::BoardPlane::Split::Columns;
+    plane.firstHalfColor = PlayerHalfColor;
+    plane.secondHalfColor = EnemyHalfColor;
     auto& grid = GameObject::Create("Grid").AddComponent<GridController>();
     grid.grid = &plane;
     Engine::NavMesh::SetBounds(-4.5f, 4.5f, -2.5f, 1.5f);
@@ -198,6 +205,14 @@ FightScene::Teams FightScene::LoadFight(const std::string& asset) {
         Engine::Log::Error(std::string("Fight asset refused, playing the built-in fight: ") + error.what());
     }
     return BuiltInFight();
+}
+
+SceneCameraData FightScene::BuiltInCamera() {
+    SceneCameraData camera;
+    camera.position = {-6.9f, 9.2f, -0.5f};
+    camera.lookAt = {0.0f, 0.0f, -0.5f};
+    camera.fieldOfView = 50.0f;
+    return camera;
 }
 
 FightScene::Teams FightScene::BuiltInFight() {

@@ -9,9 +9,11 @@
 // character a cell. An asset that is missing or broken, or names an unknown character or a cell
 // off its side, is refused with one log line, and the built-in small fight is played instead.
 //
-// Layout: the board's cells are one unit wide around the world origin, seen from the camera
-// above the player's front; a 540x960 reference canvas carries the title (40 units from the top),
-// the status line (60 units above the bottom), the damage numbers and the floating texts.
+// Layout: the board's cells are one unit wide around the world origin, seen from the camera of
+// cameras/FightCamera.json, which stands behind and above the player's half: the board fills the
+// portrait frame's width, the player's half at the bottom (tinted blue) and the enemy's at the top
+// (tinted red). A 540x960 reference canvas carries the title (40 units from the top), the status
+// line (60 units above the bottom), the damage numbers and the floating texts.
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "engine/core/Object.h"
 #include "engine/json/Json.h"
 #include "game/content/GameCharacterData.h"
+#include "game/content/SceneCameraData.h"
 
 namespace Engine {
 class BoardPlane;
@@ -38,6 +41,7 @@ public:
     static constexpr int BuildIndex = 6;
     static constexpr const char* SceneName = "fight";
     static constexpr const char* FightAsset = "fights/DemoFight.json";
+    static constexpr const char* CameraAsset = "cameras/FightCamera.json";
     static constexpr const char* DamageNumberTemplate = "FightDamageNumber";
     static constexpr const char* FloatingTextTemplate = "FightFloatingText";
 
@@ -57,6 +61,8 @@ public:
     // The asset's teams, or the built-in fight after one log line naming what is wrong.
     static Teams LoadFight(const std::string& asset);
     static Teams BuiltInFight();
+    // The camera used when its asset is missing or broken: the asset's framing.
+    static SceneCameraData BuiltInCamera();
 
     std::string fightAsset = FightAsset;
     Engine::Handle<CombatManager> combat;

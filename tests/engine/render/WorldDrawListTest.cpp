@@ -95,6 +95,43 @@ TEST_F(WorldDrawListTest, PaintersOrderPutsBoardsGroundStandingAndBarsInTurn) {
     EXPECT_LT(frame.FirstIndexOf(&near), frame.FirstIndexOf(&far));
 }
 
+TEST_F(WorldDrawListTest, AnchoredPartsDrawWithTheirAnchorFartherOnesFirst) {
+    Perspective({0, 6, -10});
+    // Two figures one behind the other, each a body with a bar over it, both sorted by their root.
+    struct Figure {
+        ShapeRenderer* body;
+        WorldBar* bar;
+    };
+    auto figure = [](const std::string& name, Vector3 at) {
+        auto& root = GameObject::Create(name);
+        root.transform().SetPosition(at);
+        auto& body = GameObject::Create(name + " body", &root.transform()).AddComponent<ShapeRenderer>();
+        body.size = {0.7f, 1.4f, 0.7f};
+        body.center = {0, 0.7f, 0};
+        body.depthAnchor = &root.transform();
+        auto& bar = GameObject::Create(name + " bar", &root.transform()).AddComponent<WorldBar>();
+        bar.offset = {0, 1.8f, 0};
+        bar.depthAnchor = &root.transform();
+        return Figure{&body, &bar};
+    };
+    Figure near = figure("near", {0, 0, 0});
+    Figure far = figure("far", {0, 0, 1});
+    auto& loose = MakeShape("loose", ShapeKind::Box, {3, 0, 0.5f}); // no anchor, between the two
+
+    RenderFrame frame = Frame();
+    const int farBody = frame.FirstIndexOf(far.body), farBar = frame.FirstIndexOf(far.bar), looseBox = frame.FirstIndexOf(&loose),
+              nearBody = frame.FirstIndexOf(near.body), nearBar = frame.FirstIndexOf(near.bar);
+    EXPECT_LT(farBody, farBar) << "a bar over its own body";
+    EXPECT_LT(farBar, looseBox) << "the farther figure's bar under what stands nearer";
+    EXPECT_LT(looseBox, nearBody);
+    EXPECT_LT(nearBody, nearBar);
+
+    // Without its anchor a bar goes back over every shape.
+    far.bar->depthAnchor = nullptr;
+    frame = Frame();
+    EXPECT_GT(frame.FirstIndexOf(far.bar), frame.FirstIndexOf(near.bar));
+}
+
 TEST_F(WorldDrawListTest, WhatTheCameraCannotSeeIsNotDrawn) {
     TopDown();
     struct Case {
@@ -180,6 +217,32 @@ TEST_F(WorldDrawListTest, BoardCellsHaveTheirHalfColourOrTheHighlight) {
     }
     board.ClearHighlight();
     EXPECT_FALSE(board.highlightedCell().has_value());
+}
+
+TEST_F(WorldDrawListTest, BoardHalvesSplitByRowsOrColumnsWithAMixedMiddleLine) {
+    auto& board = GameObject::Create("board").AddComponent<BoardPlane>();
+    board.firstCell = {-2, 0, 0};
+    board.columns = 5;
+    board.rows = 2;
+    board.firstHalfColor = Color::Blue();
+    board.secondHalfColor = Color::Red();
+    const Color middle = Color::Lerp(Color::Blue(), Color::Red(), 0.5f);
+    struct Case {
+        BoardPlane::Split split;
+        Vector3Int cell;
+        Color color;
+    };
+    const Case cases[] = {
+        {BoardPlane::Split::Columns, {-2, 0, 0}, Color::Blue()}, {BoardPlane::Split::Columns, {-1, 0, 1}, Color::Blue()},
+        {BoardPlane::Split::Columns, {0, 0, 0}, middle},         {BoardPlane::Split::Columns, {1, 0, 0}, Color::Red()},
+        {BoardPlane::Split::Columns, {2, 0, 1}, Color::Red()},   {BoardPlane::Split::Rows, {-2, 0, 0}, Color::Blue()},
+        {BoardPlane::Split::Rows, {2, 0, 0}, Color::Blue()},     {BoardPlane::Split::Rows, {0, 0, 1}, Color::Red()},
+    };
+    for (const Case& c : cases) {
+        board.split = c.split;
+        ExpectColor(board.CellColor(c.cell), c.color,
+                    std::to_string(static_cast<int>(c.split)) + ": " + std::to_string(c.cell.x) + "," + std::to_string(c.cell.z));
+    }
 }
 
 TEST_F(WorldDrawListTest, CellAtFindsTheCellDrawnAtAPoint) {

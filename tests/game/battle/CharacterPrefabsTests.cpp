@@ -1,5 +1,7 @@
 // Every character of the game's content gets working templates: the board character with its
 // controller, bars and collider, and its model whose animator plays the hit event of an attack.
+#include <map>
+#include <set>
 #include <string>
 #include <typeinfo>
 
@@ -148,6 +150,66 @@ TEST_F(CharacterPrefabsTests, TheBoardViewFollowsSideBarsAndStars) {
     EXPECT_FALSE(view->healthBar->gameObject().activeSelf());
     EXPECT_FALSE(view->starMarker->gameObject().activeSelf());
     EXPECT_LT(view->body->color.r, CharacterBoardView::MaterialColor(data->enemyMaterial).r);
+}
+
+// Fallen bodies lie on the board faded, and stand again where they stood when set up again.
+TEST_F(CharacterPrefabsTests, TheFallenLieFadedAndStandAgainOnceSetUp) {
+    const CharacterData* data = ConfigDatabase::Game().FindCharacter("iron_heart");
+    ASSERT_NE(data, nullptr);
+    CharacterBase& c = Enemy(*data, {2, 0, 0});
+    StepSeconds(1.0); // past the placement bounce
+    auto* view = c.GetComponent<CharacterBoardView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->body);
+    Engine::ShapeRenderer& body = *view->body;
+    const Engine::Vector3 standing = body.WorldCenter();
+    EXPECT_NEAR(body.transform().up().y, 1.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(body.color.a, 1.0f);
+
+    SetFight(true);
+    c.CurrentHealth = 0.0f;
+    c.characterCanvas->gameObject().SetActive(false);
+    StepFrames(1);
+    EXPECT_NEAR(body.transform().up().y, 0.0f, 1e-4f) << "on its side";
+    EXPECT_NEAR(body.WorldCenter().y - c.transform().position().y, body.size.x * 0.5f, 1e-4f) << "resting on the board";
+    EXPECT_NEAR(body.WorldCenter().x, standing.x, 1e-4f) << "where it stood";
+    EXPECT_NEAR(body.WorldCenter().z, standing.z, 1e-4f);
+    EXPECT_LT(body.color.a, 1.0f) << "faded";
+    EXPECT_LT(body.markColor.a, 1.0f);
+    EXPECT_FALSE(view->healthBar->gameObject().activeSelf());
+
+    c.CurrentHealth = c.StatValue(StatIds::MaxHealth);
+    c.characterCanvas->gameObject().SetActive(true);
+    StepFrames(1);
+    EXPECT_NEAR(body.transform().up().y, 1.0f, 1e-4f);
+    EXPECT_NEAR(Engine::Vector3::Distance(body.WorldCenter(), standing), 0.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(body.color.a, 1.0f);
+    EXPECT_TRUE(view->healthBar->gameObject().activeSelf());
+}
+
+TEST(CharacterBoardViewMarks, TwoLettersFromTheName) {
+    const struct {
+        const char* name;
+        const char* mark;
+    } cases[] = {{"Iron Heart", "IH"}, {"Cultist", "Cu"}, {"  Dark   Shaman ", "DS"}, {"W", "W"}, {"", ""}, {"\xC3\x89lan", "\xC3\x89l"}};
+    for (const auto& c : cases) EXPECT_EQ(CharacterBoardView::Mark(c.name), c.mark) << "'" << c.name << "'";
+}
+
+// Until pictures replace them, no two characters of the game share their letters.
+TEST_F(CharacterPrefabsTests, EveryCharacterHasItsOwnMark) {
+    const ConfigDatabase& db = ConfigDatabase::Game();
+    std::map<std::string, std::string> owners;
+    std::set<std::string> ids; // a monster may be listed among the heroes too
+    auto add = [&owners, &ids](const CharacterData* data) {
+        if (data == nullptr || !ids.insert(data->id).second) return;
+        const std::string mark = CharacterBoardView::Mark(data->name);
+        EXPECT_FALSE(mark.empty()) << data->id;
+        auto [at, inserted] = owners.emplace(mark, data->id);
+        EXPECT_TRUE(inserted) << data->id << " and " << at->second << " are both " << mark;
+    };
+    for (const CharacterData* data : db.GetWholeCharacterDatas().Characters) add(data);
+    for (const CharacterData* data : db.GetMonsterDatas()) add(data);
+    EXPECT_GE(owners.size(), 16u);
 }
 
 } // namespace
