@@ -61,6 +61,7 @@ void ConfigDatabase::Clear() {
     featureConfigOrder.clear();
     playerLevelData = {};
     characterSystemConfig = {};
+    dailyNotificationsConfig = {};
 }
 
 bool ConfigDatabase::Load() {
@@ -101,6 +102,11 @@ bool ConfigDatabase::Load() {
         CharacterSystemConfig loaded;
         CharacterSystemConfig::Load(reader, loaded, *this);
         characterSystemConfig = std::move(loaded);
+    });
+    LoadAsset(DailyNotificationsFile, [&](Engine::AssetReader& reader) {
+        DailyNotificationsConfig loaded;
+        DailyNotificationsConfig::Load(reader, loaded);
+        dailyNotificationsConfig = std::move(loaded);
     });
     return errors.empty();
 }

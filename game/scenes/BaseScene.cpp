@@ -14,6 +14,7 @@
 #include "game/expedition/ItemSystem.h"
 #include "game/progression/CharacterSystem.h"
 #include "game/progression/FeatureSystem.h"
+#include "game/progression/NotificationSystem.h"
 #include "game/progression/PlayerLevelSystem.h"
 
 namespace Quellor::Game {
@@ -60,6 +61,8 @@ void AddGameSystems(const ConfigDatabase& db) {
     characters.startingCharacters = db.GetCharacterSystemConfig().startingCharacters;
     characters.cardsRequiredForLevel = db.GetCharacterSystemConfig().cardsRequiredForLevel;
     systems.AddComponent<ItemSystem>().ItemDatas = &db.GetItemDatas();
+    // Initialised by the game's start-up; chests, potions and the reminders schedule through it.
+    systems.AddComponent<NotificationSystem>().dailyNotificationsConfig = &db.GetDailyNotificationsConfig();
 }
 
 } // namespace
