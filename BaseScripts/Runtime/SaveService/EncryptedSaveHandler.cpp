@@ -129,10 +129,14 @@ bool EncryptedSaveHandler::CheckKeyExist(const std::string& saveKey) {
 }
 
 std::optional<std::string> EncryptedSaveHandler::KeepAside(const std::string& saveKey) {
+    // A write still owed to the file would otherwise land after the move.
+    FileUtilities::Flush();
     const std::string path = PathOf(saveKey);
     const std::string aside = path + ".corrupt";
     if (!Engine::Files::Rename(path, aside)) return std::nullopt;
     return EncryptDecryptForFileName(saveKey) + ".corrupt";
 }
+
+void EncryptedSaveHandler::Flush() { FileUtilities::Flush(); }
 
 } // namespace Tovane::BaseServices::SaveServices

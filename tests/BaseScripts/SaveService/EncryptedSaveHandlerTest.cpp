@@ -73,6 +73,7 @@ TEST_F(EncryptedSaveFileTest, WritesScrambledContentAndReadsItBackWithZeroBytesI
     EncryptedSaveHandler handler(TestKey);
     const std::string text = "a{\"x\":\"\xE2\x82\xAC\"}abcdefghijklmnop";
     handler.SaveData("k", text);
+    handler.Flush();
     const auto file = Engine::Files::ReadAllBytes(handler.PathOf("k"));
     ASSERT_TRUE(file.Ok());
     EXPECT_EQ(file.data, Scrambled(handler, text));

@@ -58,7 +58,12 @@ class SaveServiceTest : public TestSupport::BaseServicesFixture {
 protected:
     std::unique_ptr<SaveService> NewService() { return std::make_unique<SaveService>(std::make_unique<EncryptedSaveHandler>(TestKey), true); }
     std::string PathOf(const std::string& key) const { return EncryptedSaveHandler(TestKey).PathOf(key); }
-    void WriteStored(const std::string& key, const std::string& text) { EncryptedSaveHandler(TestKey).SaveData(key, text); }
+    // Stored as a file, as an earlier session left it.
+    void WriteStored(const std::string& key, const std::string& text) {
+        EncryptedSaveHandler handler(TestKey);
+        handler.SaveData(key, text);
+        handler.Flush();
+    }
 };
 
 TEST_F(SaveServiceTest, FirstRunKeepsTheDefaultAndItsFirstWriteCreatesTheFile) {
@@ -152,6 +157,7 @@ TEST_F(SaveServiceTest, AStoredTextThatDoesNotParseIsKeptAsideAndTheDefaultIsUse
 
     // The default may be saved now: the unreadable text stays aside.
     saves->SetTypeData(saves->GetTypeData<ProgressEntity>());
+    EncryptedSaveHandler(TestKey).Flush();
     EXPECT_TRUE(Engine::Files::Exists(PathOf("progress")));
     EXPECT_EQ(Engine::Files::ReadAllBytes(PathOf("progress") + ".corrupt").data, original);
 }

@@ -6,6 +6,7 @@
 #include "BaseScripts/Runtime/LevelService/LevelConfigRegistry.h"
 #include "BaseScripts/Runtime/SaveService/EncryptedSaveHandler.h"
 #include "BaseScripts/Runtime/SaveService/SaveFileKey.h"
+#include "BaseScripts/Runtime/Utilities/FileUtilities.h"
 #include "engine/platform/Files.h"
 
 namespace TestSupport {
@@ -14,6 +15,8 @@ using Tovane::BaseServices::TovaneServices;
 using Tovane::BaseServices::TovaneSettings;
 
 void BaseServicesFixture::TearDown() {
+    // The data folder goes with the test: the writes owed to it land first.
+    Tovane::BaseServices::Utilities::FileUtilities::Flush();
     Tovane::BaseServices::LevelServices::LevelConfigRegistry::Clear();
     EngineFixture::TearDown();
 }
