@@ -13,6 +13,7 @@
 #include "BaseScripts/Runtime/SaveService/JsonEntity.h"
 #include "BaseScripts/Runtime/SaveService/SaveFileKey.h"
 #include "BaseScripts/Runtime/SaveService/SaveService.h"
+#include "BaseScripts/Runtime/Utilities/FileUtilities.h"
 #include "engine/core/Core.h"
 #include "engine/platform/Paths.h"
 
@@ -30,8 +31,8 @@ public:
     }
 };
 
-// Waits for the save writes still owed to the disk (none before saves were written behind).
-void FlushSaveWrites() {}
+// Waits for the save writes still owed to the disk.
+void FlushSaveWrites() { Utilities::FileUtilities::Flush(); }
 
 struct BenchDataFolder {
     std::filesystem::path path = std::filesystem::temp_directory_path() / "quellor-base-services-bench";

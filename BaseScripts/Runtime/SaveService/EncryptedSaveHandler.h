@@ -33,6 +33,9 @@ public:
     bool CheckKeyExist(const std::string& saveKey) override;
     std::optional<std::string> KeepAside(const std::string& saveKey) override;
     void Flush() override;
+    // Deletes the temporaries of save files that a killed process left in the save folder (only
+    // those named after a save file; the saves themselves are never touched). Called at start.
+    void DropStaleTemporaries();
 
     // Unit i of the result is unit i of `data` XOR key unit i mod 16; its own inverse.
     std::u16string EncryptDecrypt(std::u16string_view data) const;

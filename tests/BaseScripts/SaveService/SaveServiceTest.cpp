@@ -270,4 +270,23 @@ TEST_F(SaveServiceTest, RawValuesParseAsTheirTypesOrGiveZero) {
     EXPECT_TRUE(asyncBool.Result());
 }
 
+TEST_F(SaveServiceTest, TheProgressLinesAreDebugLinesAndTheWarningsStayWarnings) {
+    auto saves = NewService();
+    saves->CreateTypeData<ProgressEntity>("progress");
+    saves->SetTypeData(saves->GetTypeData<ProgressEntity>());
+    saves->LoadTypeData<ProgressEntity>();
+    int progressLines = 0;
+    for (const auto& line : logs->Lines()) {
+        if (line.message.find("save file doesn't exist.") != std::string::npos) {
+            EXPECT_EQ(line.level, Engine::LogLevel::Warning);
+        }
+        if (line.message.find(", data: ") != std::string::npos || line.message.find("read data: ") != std::string::npos) {
+            EXPECT_EQ(line.level, Engine::LogLevel::Debug) << line.message;
+            ++progressLines;
+        }
+    }
+    EXPECT_GE(progressLines, 4) << "AddNewEntity, GetData, SetData and LoadData Success";
+}
+
 } // namespace
+
