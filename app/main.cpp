@@ -18,10 +18,12 @@
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlInputSource.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlWindowHost.h"
+#include "BaseScripts/Runtime/Utilities/FileUtilities.h"
 #include "game/scenes/GameScenes.h"
 
 namespace {
@@ -37,6 +39,14 @@ bool HasDisplay() {
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x != nullptr && *x != '\0') || (w != nullptr && *w != '\0');
 }
+
+// Ends the frame loop when SIGINT or SIGTERM arrived, so the run closes the normal way.
+class QuitOnSignal : public Engine::IEngineSystem {
+public:
+    void OnInputStage() override {
+        if (Engine::QuitSignals::Received() != 0) Engine::Application::Quit();
+    }
+};
 
 std::string CurrentFolder() {
     std::error_code ec;
@@ -149,8 +159,14 @@ int main(int argc, char** argv) {
         Engine::LaunchOptions::quitAtNaturalEnd = natural;
         quitAfter = natural ? NaturalEndLimitSeconds : Engine::CommandLine::DefaultHeadlessSeconds;
     }
+    Engine::QuitSignals::Install();
+    QuitOnSignal quitOnSignal;
+    app.AddSystem(&quitOnSignal);
     Engine::SceneManager::LoadScene(Quellor::Game::GameScenes::BaseSceneIndex);
     app.Run(quitAfter);
+    app.RemoveSystem(&quitOnSignal);
+    // Saves are written behind the frame; the last ones land before the process ends.
+    Tovane::BaseServices::Utilities::FileUtilities::Flush();
 
     Engine::AudioSystem::Instance().SetDevice(nullptr);
     Engine::Preferences::Save(); // the store writes only when something changed
@@ -160,5 +176,7 @@ int main(int argc, char** argv) {
     }
     Engine::Log::Info("Quellor stopped after " + std::to_string(Engine::Time::frameCount()) + " frames");
     Engine::Log::RemoveSink(fileLog);
+    // Stopped by a signal: say so the usual way, once everything is saved.
+    if (const int signal = Engine::QuitSignals::Received(); signal != 0) return 128 + signal;
     return code;
 }

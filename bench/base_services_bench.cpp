@@ -1,5 +1,6 @@
 // The base services' hot paths: a 50 KB save entity written and read back through the save
-// service's scrambled files, and one pooled clone spawned and despawned.
+// service's scrambled files, a save request as the main thread pays for it, and one pooled
+// clone spawned and despawned.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "BaseScripts/Runtime/SaveService/JsonEntity.h"
 #include "BaseScripts/Runtime/SaveService/SaveFileKey.h"
 #include "BaseScripts/Runtime/SaveService/SaveService.h"
+#include "BaseScripts/Runtime/Utilities/FileUtilities.h"
 #include "engine/core/Core.h"
 #include "engine/platform/Paths.h"
 
@@ -28,6 +30,9 @@ public:
         v("entries", entries);
     }
 };
+
+// Waits for the save writes still owed to the disk.
+void FlushSaveWrites() { Utilities::FileUtilities::Flush(); }
 
 struct BenchDataFolder {
     std::filesystem::path path = std::filesystem::temp_directory_path() / "quellor-base-services-bench";
@@ -57,6 +62,27 @@ void BM_SaveAndReadBack50KBEntity(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(entity->Serialize().size()) * 2);
 }
 BENCHMARK(BM_SaveAndReadBack50KBEntity)->Unit(benchmark::kMicrosecond);
+
+// A synchronous save of a 4 KB entity, as the hero collection makes one: what the main thread
+// waits for, not the disk. Each request differs from the last so that none is skipped; the
+// writes still owed are flushed outside the timing.
+void BM_SaveRequestOnMainThread(benchmark::State& state) {
+    Engine::Log::SetStderrEnabled(false);
+    Engine::Application app;
+    BenchDataFolder folder;
+    SaveServices::SaveService saves(std::make_unique<SaveServices::EncryptedSaveHandler>(SaveServices::SaveFileKey), false);
+    saves.CreateTypeData<RunEntity>("bench_entity");
+    auto entity = saves.GetTypeData<RunEntity>();
+    while (entity->Serialize().size() < 4 * 1024) entity->entries.push_back("hero_0123456789_level_12_stars_3");
+    std::uint64_t turn = 0;
+    for (auto _ : state) {
+        entity->entries.front() = std::to_string(++turn);
+        saves.SetTypeData(entity);
+    }
+    FlushSaveWrites();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SaveRequestOnMainThread)->Unit(benchmark::kMicrosecond);
 
 void BM_PoolSpawnDespawnCycle(benchmark::State& state) {
     Engine::Log::SetStderrEnabled(false);

@@ -94,8 +94,9 @@ void TovaneServices::Start() {
     BindServiceInterfaces<Audio::AudioService>(audio.get());
     audioService = std::move(audio);
 
-    auto save = std::make_unique<SaveServices::SaveService>(
-        std::make_unique<SaveServices::EncryptedSaveHandler>(SaveServices::SaveFileKey), debugLog);
+    auto saveFiles = std::make_unique<SaveServices::EncryptedSaveHandler>(SaveServices::SaveFileKey);
+    saveFiles->DropStaleTemporaries();
+    auto save = std::make_unique<SaveServices::SaveService>(std::move(saveFiles), debugLog);
     BindServiceInterfaces<SaveServices::SaveService>(save.get());
     saveService = std::move(save);
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +16,29 @@ namespace Engine {
 namespace fs = std::filesystem;
 
 namespace {
+
+// Between a temporary's target name and "<pid>-<n>".
+constexpr std::string_view TemporaryMark = ".tmp-";
+
+bool AllDigits(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The writing process of a temporary's name, or -1 when the name is not one of ours.
+long TemporaryWriter(std::string_view name) {
+    const std::size_t mark = name.rfind(TemporaryMark);
+    if (mark == std::string_view::npos || mark == 0) return -1;
+    const std::string_view rest = name.substr(mark + TemporaryMark.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || !AllDigits(rest.substr(0, dash)) || !AllDigits(rest.substr(dash + 1))) return -1;
+    if (dash > 9) return -1; // no pid has ten digits
+    return std::stol(std::string(rest.substr(0, dash)));
+}
+
+bool ProcessRuns(long pid) {
+    // EPERM: it runs, under another user.
+    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+}
 
 std::string ErrnoText(const std::string& what, int err) {
     return what + ": " + std::generic_category().message(err);
@@ -108,7 +132,7 @@ bool Files::WriteAllBytesAtomic(const std::string& path, std::string_view data, 
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+        temp = path + std::string(TemporaryMark) + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
         fd = OpenRetrying(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
@@ -148,6 +172,17 @@ bool Files::Rename(const std::string& from, const std::string& to, std::string* 
     if (::rename(from.c_str(), to.c_str()) == 0) return true;
     SetError(error, ErrnoText("cannot rename " + from + " to " + to, errno));
     return false;
+}
+
+std::vector<std::string> Files::AbandonedTemporaries(const std::string& dir, bool ownProcessIdle) {
+    std::vector<std::string> abandoned;
+    for (const std::string& path : ListFiles(dir)) {
+        const long pid = TemporaryWriter(fs::path(path).filename().string());
+        if (pid <= 0) continue;
+        const bool own = pid == static_cast<long>(::getpid());
+        if (own ? ownProcessIdle : !ProcessRuns(pid)) abandoned.push_back(path);
+    }
+    return abandoned;
 }
 
 std::vector<std::string> Files::ListFiles(const std::string& dir, std::string* error) {

@@ -38,6 +38,11 @@ public:
     // Moves a file, replacing any file already at `to` in one step.
     static bool Rename(const std::string& from, const std::string& to, std::string* error = nullptr);
 
+    // Temporaries of WriteAllBytesAtomic directly inside `dir` ("<target>.tmp-<pid>-<n>", full
+    // paths, sorted) whose writing process no longer runs: a kill cut their write short. This
+    // process's own count only when `ownProcessIdle` says none of them is being written now.
+    static std::vector<std::string> AbandonedTemporaries(const std::string& dir, bool ownProcessIdle = false);
+
     // Full paths of the regular files directly inside `dir`, sorted; empty when `dir` is missing.
     static std::vector<std::string> ListFiles(const std::string& dir, std::string* error = nullptr);
 

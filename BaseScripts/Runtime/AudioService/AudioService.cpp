@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/tasks/Awaitables.h"
+#include "engine/tasks/Scheduler.h"
 
 namespace Tovane::BaseServices::Audio {
 
@@ -42,7 +44,6 @@ AudioService* AudioService::Instance() { return running; }
 
 void AudioService::Init() {
     library = settings->defaultLibrary;
-    FindNewListener();
     if (library) {
         for (auto& sound : library->Sounds)
             if (sound) sound->Initialize();
@@ -58,6 +59,13 @@ void AudioService::Init() {
     InitializeEvents();
     sceneLoadedSubscription =
         Engine::SceneManager::sceneLoaded().Subscribe([this](Engine::Scene& scene, Engine::LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
+    // A listener already there is taken at once; its absence is judged once the scene is complete.
+    if (FindListenerNow() != nullptr) {
+        FindNewListener();
+    } else {
+        firstListenerSearchPending = true;
+        FindListenerAtEndOfFrame().Forget();
+    }
     initialized = true;
 }
 
@@ -74,18 +82,36 @@ void AudioService::InitializeEvents() {
 
 void AudioService::Dispose() { sceneLoadedSubscription = Engine::Subscription(); }
 
-void AudioService::FindNewListener() {
-    if (listener) return;
+Engine::AudioListener* AudioService::FindListenerNow() const {
     Engine::AudioListener* found = nullptr;
     if (Engine::Camera* camera = Engine::Camera::main()) found = camera->gameObject().GetComponent<Engine::AudioListener>();
     if (found == nullptr) found = Engine::FindObjectOfType<Engine::AudioListener>();
+    return found;
+}
+
+void AudioService::FindNewListener() {
+    if (listener) return;
+    Engine::AudioListener* found = FindListenerNow();
     listener = found;
     if (!debugLog) return;
-    if (found != nullptr) Engine::Log::Info("AudioService located an AudioListener successfully!");
+    if (found != nullptr) Engine::Log::Debug("AudioService located an AudioListener successfully!");
     else Engine::Log::Warning("Scene is missing an AudioListener!");
 }
 
+Engine::Task<void> AudioService::FindListenerAtEndOfFrame() {
+    const auto watch = life.Watch();
+    if (Engine::Scheduler::Current() != nullptr) {
+        auto end = Engine::WaitForEndOfFrame();
+        co_await end;
+        if (!watch.IsAlive()) co_return;
+    }
+    if (!firstListenerSearchPending) co_return;
+    firstListenerSearchPending = false;
+    FindNewListener();
+}
+
 void AudioService::OnSceneLoaded(Engine::Scene&, Engine::LoadSceneMode) {
+    firstListenerSearchPending = false;
     FindNewListener();
     if (settings->stopSoundsOnSceneLoad)
         if (AudioServiceInternal* m = Manager()) m->StopAllSoundsInternal(true);

@@ -12,6 +12,7 @@
 #include "BaseScripts/Runtime/AudioService/IAudioService.h"
 #include "BaseScripts/Runtime/BaseService.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/LifetimeToken.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/events/Subscription.h"
@@ -123,6 +124,11 @@ private:
     void Init();
     void InitializeEvents();
     void FindNewListener();
+    // The main camera's listener, else any; null when the open scenes have none.
+    Engine::AudioListener* FindListenerNow() const;
+    // The search at the end of the service's first frame, unless a scene load searched first:
+    // the scene may still be under construction when the service is built.
+    Engine::Task<void> FindListenerAtEndOfFrame();
     void OnSceneLoaded(Engine::Scene& scene, Engine::LoadSceneMode mode);
     SoundFileObject* GetSoundSafe(const AudioEnumValue& sound);
     SoundFileObject* GetSoundSafe(const std::string& name, const std::string& libraryName);
@@ -148,6 +154,8 @@ private:
     Engine::Event<float> onSoundVolumeChanged;
     Engine::Event<float> onVoiceVolumeChanged;
     Engine::Subscription sceneLoadedSubscription;
+    bool firstListenerSearchPending = false;
+    Engine::LifetimeToken life;
 };
 
 } // namespace Tovane::BaseServices::Audio

@@ -34,7 +34,7 @@ Engine::Task<void> LevelService::LoadLevel(int index) {
                                  std::to_string(count) +
                                  " levels of the set are completed and it does not replay the last one");
         } else if (debugLog) {
-            Engine::Log::Info("[LevelService] Level " + std::to_string(index) + " not found");
+            Engine::Log::Debug("[LevelService] Level " + std::to_string(index) + " not found");
         }
         co_return;
     }

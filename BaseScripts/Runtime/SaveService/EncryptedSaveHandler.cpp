@@ -1,8 +1,11 @@
 #include "BaseScripts/Runtime/SaveService/EncryptedSaveHandler.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include "BaseScripts/Runtime/Utilities/FileUtilities.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/text/Utf.h"
 
@@ -38,6 +41,13 @@ std::string UrlSafeBase64(std::string_view bytes) {
     return out;
 }
 
+// The names EncryptDecryptForFileName makes: URL-safe Base64 without padding.
+bool IsSaveFileName(std::string_view name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    });
+}
+
 } // namespace
 
 EncryptedSaveHandler::EncryptedSaveHandler(std::string_view key) {
@@ -65,6 +75,14 @@ std::string EncryptedSaveHandler::PathOf(const std::string& saveKey) const {
 // Every key unit is below 128, so the XOR keeps each unit in its UTF-8 length class and each
 // surrogate half a half of the same kind: the scrambled text always encodes back exactly.
 std::string EncryptedSaveHandler::Scramble(const std::string& text) const {
+    // Plain ASCII (most save texts) is one unit per byte: the same XOR without the conversions,
+    // which would be most of a save request's cost on the main thread.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string out(text);
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] = static_cast<char>(out[i] ^ static_cast<char>(encryptionKey[i % KeyLength]));
+        return out;
+    }
     return Engine::Utf16ToUtf8(EncryptDecrypt(Engine::Utf8ToUtf16(text)));
 }
 
@@ -129,10 +147,27 @@ bool EncryptedSaveHandler::CheckKeyExist(const std::string& saveKey) {
 }
 
 std::optional<std::string> EncryptedSaveHandler::KeepAside(const std::string& saveKey) {
+    // A write still owed to the file would otherwise land after the move.
+    FileUtilities::Flush();
     const std::string path = PathOf(saveKey);
     const std::string aside = path + ".corrupt";
     if (!Engine::Files::Rename(path, aside)) return std::nullopt;
     return EncryptDecryptForFileName(saveKey) + ".corrupt";
+}
+
+void EncryptedSaveHandler::Flush() { FileUtilities::Flush(); }
+
+void EncryptedSaveHandler::DropStaleTemporaries() {
+    // With the writer idle, none of this process's own temporaries is being written either.
+    FileUtilities::Flush();
+    for (const std::string& path : Engine::Files::AbandonedTemporaries(Engine::Paths::PersistentDataPath(), true)) {
+        const std::string name = std::filesystem::path(path).filename().string();
+        const std::string target = name.substr(0, name.rfind(".tmp-"));
+        if (!IsSaveFileName(target)) continue;
+        std::string error;
+        if (Engine::Files::Delete(path, &error)) Engine::Log::Info("[SaveService] Removed " + name + ", left by an interrupted save");
+        else Engine::Log::Warning("[SaveService] " + error);
+    }
 }
 
 } // namespace Tovane::BaseServices::SaveServices

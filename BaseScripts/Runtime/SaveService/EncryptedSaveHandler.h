@@ -2,8 +2,8 @@
 // Stores each save key's text in one flat file of the persistent data folder. Both the file name
 // and the content are scrambled by XOR with a fixed 16-unit key (an obfuscation of the format,
 // not encryption): the name is the scrambled key as URL-safe Base64 without padding, the content
-// the scrambled text as UTF-8 without a header. Writes are atomic and, per file, the latest
-// requested text is the one that stays.
+// the scrambled text as UTF-8 without a header. Writes are atomic, made behind the caller's back
+// by the save files' writer, and, per file, the latest requested text is the one that stays.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +32,10 @@ public:
     void UpdateData(const std::string& saveKey, const std::string& saveData) override;
     bool CheckKeyExist(const std::string& saveKey) override;
     std::optional<std::string> KeepAside(const std::string& saveKey) override;
+    void Flush() override;
+    // Deletes the temporaries of save files that a killed process left in the save folder (only
+    // those named after a save file; the saves themselves are never touched). Called at start.
+    void DropStaleTemporaries();
 
     // Unit i of the result is unit i of `data` XOR key unit i mod 16; its own inverse.
     std::u16string EncryptDecrypt(std::u16string_view data) const;

@@ -41,6 +41,8 @@ public:
     // Moves the stored text of the key out of the way of later writes; the name it is kept under
     // ("<file>.corrupt" for a file handler), or nullopt when it could not be moved.
     virtual std::optional<std::string> KeepAside(const std::string& saveKey) = 0;
+    // Blocks until every write requested so far is stored (at quit).
+    virtual void Flush() {}
 };
 
 } // namespace Tovane::BaseServices::SaveServices

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/text/StringUtil.h"
 
@@ -69,7 +70,13 @@ bool ParseBool(const std::string& text) { return Engine::EqualsIgnoreCase(Engine
 } // namespace
 
 SaveService::SaveService(std::unique_ptr<ISaveHandler> handler, bool debugLogOn)
-    : saveHandler(std::move(handler)), debugLog(debugLogOn) {}
+    : saveHandler(std::move(handler)), debugLog(debugLogOn) {
+    // Saves are written behind the frame; none may be lost when the game closes.
+    if (auto* app = Engine::Application::Current())
+        quitSubscription = app->quitting.Subscribe([this] { saveHandler->Flush(); });
+}
+
+SaveService::~SaveService() { saveHandler->Flush(); }
 
 const std::string* SaveService::KeyOf(const EntityType& type) const {
     for (const auto& [id, key] : typesAndKeys)
@@ -133,7 +140,7 @@ std::shared_ptr<BaseEntity> SaveService::ApplyLoaded(const EntityType& type, con
     }
     if (index >= 0 && loaded) {
         if (debugLog)
-            Engine::Log::Info(Tag + "LoadData Success. Entity " + key + ", read data: " + loaded->Serialize());
+            Engine::Log::Debug(Tag + "LoadData Success. Entity " + key + ", read data: " + loaded->Serialize());
         datas[static_cast<std::size_t>(index)] = loaded;
         return loaded;
     }
@@ -149,7 +156,7 @@ std::shared_ptr<BaseEntity> SaveService::CreateEntity(const EntityType& type, co
     if (KeyOf(type) != nullptr) return GetEntity(type);
     Register(type, key);
     auto loaded = LoadEntity(type);
-    if (debugLog) Engine::Log::Info(Tag + "AddNewEntity, Entity " + key + ", data: " + datas.back()->Serialize());
+    if (debugLog) Engine::Log::Debug(Tag + "AddNewEntity, Entity " + key + ", data: " + datas.back()->Serialize());
     return loaded;
 }
 
@@ -160,7 +167,7 @@ Engine::Task<std::shared_ptr<BaseEntity>> SaveService::CreateEntityAsync(const E
     auto load = LoadEntityAsync(type);
     auto loaded = co_await load;
     if (!watch.IsAlive()) co_return loaded;
-    if (debugLog) Engine::Log::Info(Tag + "AddNewEntity, Entity " + key + ", data: " + datas.back()->Serialize());
+    if (debugLog) Engine::Log::Debug(Tag + "AddNewEntity, Entity " + key + ", data: " + datas.back()->Serialize());
     co_return loaded;
 }
 
@@ -173,7 +180,7 @@ std::shared_ptr<BaseEntity> SaveService::GetEntity(const EntityType& type) {
     const auto& entity = datas[static_cast<std::size_t>(index)];
     if (debugLog) {
         const std::string* key = KeyOf(type);
-        Engine::Log::Info(Tag + "GetData, Entity " + (key != nullptr ? *key : entity->Name()) +
+        Engine::Log::Debug(Tag + "GetData, Entity " + (key != nullptr ? *key : entity->Name()) +
                           ", data: " + entity->Serialize());
     }
     return entity;
@@ -226,7 +233,7 @@ void SaveService::SetEntity(const EntityType& type, const BaseEntity* saveData) 
     const std::string* key = CheckedKeyForSet(type, saveData);
     if (key == nullptr) return;
     const std::string text = saveData->Serialize();
-    if (debugLog) Engine::Log::Info(Tag + "SetData, Entity " + *key + ", data: " + text);
+    if (debugLog) Engine::Log::Debug(Tag + "SetData, Entity " + *key + ", data: " + text);
     saveHandler->SaveData(*key, text);
 }
 
@@ -235,7 +242,7 @@ Engine::Task<void> SaveService::SetEntityAsync(const EntityType& type, const Bas
     if (checked == nullptr) co_return;
     const std::string key = *checked;
     std::string text = saveData->Serialize();
-    if (debugLog) Engine::Log::Info(Tag + "SetData, Entity " + key + ", data: " + text);
+    if (debugLog) Engine::Log::Debug(Tag + "SetData, Entity " + key + ", data: " + text);
     auto write = saveHandler->SaveDataAsync(key, std::move(text));
     co_await write;
 }
@@ -254,7 +261,7 @@ const std::string* SaveService::CheckedKeyForUpdate(const EntityType& type, cons
         Engine::Log::Error(Tag + "Update Data Failed! Type " + type.name + " doesn't exist in assigned types.");
         return nullptr;
     }
-    if (debugLog) Engine::Log::Info(Tag + "UpdateData, Entity " + *key + ", data: " + entity->Serialize());
+    if (debugLog) Engine::Log::Debug(Tag + "UpdateData, Entity " + *key + ", data: " + entity->Serialize());
     return MayWrite(*key, "Update Data") ? key : nullptr;
 }
 

@@ -15,6 +15,7 @@
 #include "BaseScripts/Runtime/SaveService/ISaveHandler.h"
 #include "BaseScripts/Runtime/SaveService/ISaveService.h"
 #include "engine/core/LifetimeToken.h"
+#include "engine/events/Subscription.h"
 
 namespace Tovane::BaseServices::SaveServices {
 
@@ -22,6 +23,8 @@ class SaveService : public BaseService, public ISaveService {
 public:
     // `debugLog` is the locator's switch of the progress lines (warnings and errors always show).
     SaveService(std::unique_ptr<ISaveHandler> handler, bool debugLog);
+    // Waits for the writes still owed to the disk, as the application's quit does.
+    ~SaveService() override;
 
     Engine::Task<std::string> LoadDataAsync(std::string saveKey) override;
     Engine::Task<float> LoadFloatDataAsync(std::string saveKey) override;
@@ -72,6 +75,7 @@ private:
     std::vector<std::shared_ptr<BaseEntity>> datas;
     std::set<std::string> unreadableKeys;
     Engine::LifetimeToken life;
+    Engine::Subscription quitSubscription;
 };
 
 } // namespace Tovane::BaseServices::SaveServices

@@ -123,3 +123,17 @@ TEST_F(AudioLookupTest, TheListenerSearchPrefersTheMainCameraAndIsQuietWithoutDe
     Build();
     EXPECT_EQ(logs->Count("AudioListener"), 0) << "debugLog off silences both lines";
 }
+
+TEST_F(AudioLookupTest, AListenerAddedWhileTheSceneIsStillBeingBuiltIsFoundWithoutAWarning) {
+    Build(false);
+    auto& cameraObject = Engine::GameObject::Create("camera");
+    auto& ears = cameraObject.AddComponent<Engine::AudioListener>();
+    StepFrames(1);
+    EXPECT_EQ(service->AudioListener(), &ears);
+    EXPECT_FALSE(logs->Contains("Scene is missing an AudioListener!"));
+    EXPECT_EQ(logs->Count("AudioService located an AudioListener successfully!"), 1);
+    Engine::SceneManager::Register(1, "Other", {});
+    Engine::SceneManager::LoadScene(1, Engine::LoadSceneMode::Additive);
+    StepFrames(1);
+    EXPECT_FALSE(logs->Contains("Scene is missing an AudioListener!"));
+}

@@ -1,5 +1,8 @@
 #include <string>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "BaseScripts/Runtime/SaveService/EncryptedSaveHandler.h"
@@ -73,6 +76,7 @@ TEST_F(EncryptedSaveFileTest, WritesScrambledContentAndReadsItBackWithZeroBytesI
     EncryptedSaveHandler handler(TestKey);
     const std::string text = "a{\"x\":\"\xE2\x82\xAC\"}abcdefghijklmnop";
     handler.SaveData("k", text);
+    handler.Flush();
     const auto file = Engine::Files::ReadAllBytes(handler.PathOf("k"));
     ASSERT_TRUE(file.Ok());
     EXPECT_EQ(file.data, Scrambled(handler, text));
@@ -132,6 +136,62 @@ TEST_F(EncryptedSaveFileTest, AFailedAsynchronousWriteIsLoggedAndFaultsItsTask) 
     EXPECT_TRUE(task.IsFaulted());
     EXPECT_TRUE(logs->Contains(std::string(Tovane::BaseServices::Utilities::FileUtilities::ErrorMessage)));
     EXPECT_EQ(Engine::Files::ReadAllBytes(blocker).data, "x");
+}
+
+TEST_F(EncryptedSaveFileTest, ASynchronousSaveIsReadBackAtOnceAndLandsInOrder) {
+    EncryptedSaveHandler handler(TestKey);
+    // Long texts keep the writer busy, so most of these are read while still owed to the disk.
+    for (int i = 0; i < 40; ++i) {
+        const std::string text = std::string(20000, static_cast<char>('a' + i % 26)) + std::to_string(i);
+        handler.SaveData("queued", text);
+        ASSERT_EQ(handler.LoadData("queued").text, text) << i;
+        ASSERT_TRUE(handler.CheckKeyExist("queued"));
+    }
+    handler.Flush();
+    const auto file = Engine::Files::ReadAllBytes(handler.PathOf("queued"));
+    EXPECT_EQ(file.data, Scrambled(handler, std::string(20000, 'a' + 39 % 26) + "39"));
+    EXPECT_TRUE(Engine::Files::AbandonedTemporaries(DataDir().string(), true).empty());
+}
+
+TEST_F(EncryptedSaveFileTest, ASaveOfTheTextTheFileHoldsDoesNotRewriteIt) {
+    EncryptedSaveHandler handler(TestKey);
+    handler.SaveData("same", "{\"a\":1}");
+    handler.Flush();
+    struct stat before {};
+    ASSERT_EQ(::stat(handler.PathOf("same").c_str(), &before), 0);
+    handler.SaveData("same", "{\"a\":1}");
+    handler.Flush();
+    struct stat after {};
+    ASSERT_EQ(::stat(handler.PathOf("same").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "an atomic replace would have made a new file";
+    handler.SaveData("same", "{\"a\":2}");
+    handler.Flush();
+    ASSERT_EQ(::stat(handler.PathOf("same").c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino);
+    EXPECT_EQ(handler.LoadData("same").text, "{\"a\":2}");
+}
+
+TEST_F(EncryptedSaveFileTest, OnlyAbandonedTemporariesOfSaveFilesAreDropped) {
+    EncryptedSaveHandler handler(TestKey);
+    handler.SaveData("kept", "{}");
+    handler.Flush();
+    const std::string save = handler.EncryptDecryptForFileName("kept");
+    const std::string own = std::to_string(::getpid());
+    struct Case {
+        std::string name;
+        bool dropped;
+    } cases[] = {
+        {save + ".tmp-999999999-3", true},     // its process is gone
+        {save + ".tmp-" + own + "-9", true},    // this process, with nothing being written
+        {save + ".tmp-1-4", false},             // a process that still runs
+        {"preferences.json.tmp-999999999-1", false}, // not a save file's
+        {save + ".tmp-x-1", false},             // not the writer's naming
+        {save + ".corrupt", false},
+    };
+    for (const auto& c : cases) ASSERT_TRUE(Engine::Files::WriteAllBytesAtomic((DataDir() / c.name).string(), "partial"));
+    handler.DropStaleTemporaries();
+    for (const auto& c : cases) EXPECT_EQ(Engine::Files::Exists((DataDir() / c.name).string()), !c.dropped) << c.name;
+    EXPECT_EQ(handler.LoadData("kept").text, "{}");
 }
 
 } // namespace

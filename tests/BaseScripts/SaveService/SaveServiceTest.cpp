@@ -58,7 +58,12 @@ class SaveServiceTest : public TestSupport::BaseServicesFixture {
 protected:
     std::unique_ptr<SaveService> NewService() { return std::make_unique<SaveService>(std::make_unique<EncryptedSaveHandler>(TestKey), true); }
     std::string PathOf(const std::string& key) const { return EncryptedSaveHandler(TestKey).PathOf(key); }
-    void WriteStored(const std::string& key, const std::string& text) { EncryptedSaveHandler(TestKey).SaveData(key, text); }
+    // Stored as a file, as an earlier session left it.
+    void WriteStored(const std::string& key, const std::string& text) {
+        EncryptedSaveHandler handler(TestKey);
+        handler.SaveData(key, text);
+        handler.Flush();
+    }
 };
 
 TEST_F(SaveServiceTest, FirstRunKeepsTheDefaultAndItsFirstWriteCreatesTheFile) {
@@ -152,6 +157,7 @@ TEST_F(SaveServiceTest, AStoredTextThatDoesNotParseIsKeptAsideAndTheDefaultIsUse
 
     // The default may be saved now: the unreadable text stays aside.
     saves->SetTypeData(saves->GetTypeData<ProgressEntity>());
+    EncryptedSaveHandler(TestKey).Flush();
     EXPECT_TRUE(Engine::Files::Exists(PathOf("progress")));
     EXPECT_EQ(Engine::Files::ReadAllBytes(PathOf("progress") + ".corrupt").data, original);
 }
@@ -264,4 +270,23 @@ TEST_F(SaveServiceTest, RawValuesParseAsTheirTypesOrGiveZero) {
     EXPECT_TRUE(asyncBool.Result());
 }
 
+TEST_F(SaveServiceTest, TheProgressLinesAreDebugLinesAndTheWarningsStayWarnings) {
+    auto saves = NewService();
+    saves->CreateTypeData<ProgressEntity>("progress");
+    saves->SetTypeData(saves->GetTypeData<ProgressEntity>());
+    saves->LoadTypeData<ProgressEntity>();
+    int progressLines = 0;
+    for (const auto& line : logs->Lines()) {
+        if (line.message.find("save file doesn't exist.") != std::string::npos) {
+            EXPECT_EQ(line.level, Engine::LogLevel::Warning);
+        }
+        if (line.message.find(", data: ") != std::string::npos || line.message.find("read data: ") != std::string::npos) {
+            EXPECT_EQ(line.level, Engine::LogLevel::Debug) << line.message;
+            ++progressLines;
+        }
+    }
+    EXPECT_GE(progressLines, 4) << "AddNewEntity, GetData, SetData and LoadData Success";
+}
+
 } // namespace
+

@@ -5,12 +5,19 @@
 
 #include "BaseScripts/Runtime/SaveService/EncryptedSaveHandler.h"
 #include "BaseScripts/Runtime/SaveService/SaveFileKey.h"
+#include "BaseScripts/Runtime/Utilities/FileUtilities.h"
 #include "engine/platform/Files.h"
 
 namespace TestSupport {
 
 using Tovane::BaseServices::TovaneServices;
 using Tovane::BaseServices::TovaneSettings;
+
+void BaseServicesFixture::TearDown() {
+    // The data folder goes with the test: the writes owed to it land first.
+    Tovane::BaseServices::Utilities::FileUtilities::Flush();
+    EngineFixture::TearDown();
+}
 
 TovaneServices& BaseServicesFixture::StartServices(std::shared_ptr<TovaneSettings> settings,
                                                     const std::function<void(TovaneServices&)>& beforeStart) {

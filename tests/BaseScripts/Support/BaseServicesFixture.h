@@ -13,6 +13,7 @@ namespace TestSupport {
 
 class BaseServicesFixture : public EngineFixture {
 protected:
+    void TearDown() override;
     // Loads a base scene holding a locator with `settings` (defaults when null) and steps one
     // frame so that it starts. `beforeStart` runs after the locator exists, before its start.
     Tovane::BaseServices::TovaneServices& StartServices(

@@ -20,6 +20,7 @@ TEST(SaveFolderTests, WhatTheToolWritesTheGameReadsAndTheOtherWayRound) {
     Engine::Paths::SetPersistentDataPath(dir.Path());
     EncryptedSaveHandler game(SaveFileKey);
     game.SaveData("currencies", R"({"gold":120,"name":"Ærø ✓"})");
+    game.Flush();
     SaveFolder tool(dir.Path());
     std::string error;
     EXPECT_EQ(tool.Read("currencies", error), R"({"gold":120,"name":"Ærø ✓"})");
