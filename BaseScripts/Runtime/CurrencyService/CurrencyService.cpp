@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "BaseScripts/Runtime/SaveService/ISaveService.h"
+#include "engine/core/Log.h"
 
 namespace Tovane::BaseServices::CurrencyServices {
 
@@ -33,6 +34,20 @@ std::int32_t Changed(std::int32_t balance, std::int64_t change) {
 CurrencyService::CurrencyService(CurrencyServiceSettings* s, SaveServices::ISaveService* saveService)
     : settings(s), saves(saveService) {
     saves->CreateTypeData<CurrenciesEntity>("currencies");
+    ClampSavedBalances();
+}
+
+void CurrencyService::ClampSavedBalances() {
+    auto entity = Entity();
+    if (!entity) return;
+    // A balance never goes below 0 in play; a saved one that does is read as 0 (in memory only,
+    // until the next change writes the file).
+    for (auto& [currencyId, balance] : entity->currencies) {
+        if (balance >= 0) continue;
+        Engine::Log::Warning("[CurrencyService] Saved value currencies." + currencyId + " " + std::to_string(balance) +
+                             " is below 0; using 0");
+        balance = 0;
+    }
 }
 
 std::shared_ptr<CurrenciesEntity> CurrencyService::Entity() const { return saves->GetTypeData<CurrenciesEntity>(); }

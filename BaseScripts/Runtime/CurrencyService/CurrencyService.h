@@ -42,6 +42,7 @@ public:
     std::unordered_map<std::string, float> FakeCurrencyDecrease;
 
 private:
+    void ClampSavedBalances();
     std::shared_ptr<CurrenciesEntity> Entity() const;
     // Starts the entity's asynchronous write without waiting; the save layer orders the writes.
     void RequestWrite(const std::shared_ptr<CurrenciesEntity>& entity) const;

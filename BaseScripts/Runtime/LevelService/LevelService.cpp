@@ -1,5 +1,7 @@
 #include "BaseScripts/Runtime/LevelService/LevelService.h"
 
+#include <algorithm>
+
 #include "BaseScripts/Runtime/SaveService/ISaveService.h"
 #include "engine/core/Log.h"
 
@@ -9,6 +11,19 @@ LevelService::LevelService(LevelServiceSettings* s, SaveServices::ISaveService* 
     : settings(s), saves(saveService), debugLog(debugLogOn) {
     saves->CreateTypeData<LevelServiceEntity>("levelServiceData");
     saves->CreateTypeData<PlayHistoryEntity>("playHistoryData");
+    ClampSavedIndex();
+}
+
+void LevelService::ClampSavedIndex() {
+    auto entity = LevelEntity();
+    if (!entity) return;
+    const int saved = entity->currentLevelIndex;
+    const int clamped = std::clamp(saved, 0, MaxLevelIndex);
+    if (clamped == saved) return;
+    // Kept in memory only: the file changes with the next level won, never on a guess.
+    entity->currentLevelIndex = clamped;
+    Engine::Log::Warning("[LevelService] Saved value levelServiceData.currentLevelIndex " + std::to_string(saved) +
+                         " is outside 0.." + std::to_string(MaxLevelIndex) + "; using " + std::to_string(clamped));
 }
 
 std::shared_ptr<LevelServiceEntity> LevelService::LevelEntity() const {
@@ -64,7 +79,7 @@ Engine::Task<void> LevelService::UnloadLevel() {
 
 void LevelService::LevelCompleted(bool isSuccessfull) {
     if (auto entity = LevelEntity(); entity && isSuccessfull && activeLevelIndex == entity->currentLevelIndex) {
-        entity->currentLevelIndex = activeLevelIndex + 1;
+        entity->currentLevelIndex = std::min(activeLevelIndex, MaxLevelIndex - 1) + 1;
         saves->SetTypeData(entity);
     }
     if (auto history = saves->GetTypeData<PlayHistoryEntity>()) {

@@ -36,6 +36,10 @@ public:
     void LevelCompleted(bool isSuccessfull) override;
 
 private:
+    // A saved index outside what the game can produce is clamped, with a warning naming it. Replaying
+    // the last level keeps counting, so the top is far past any campaign rather than its length.
+    static constexpr int MaxLevelIndex = 1000000;
+    void ClampSavedIndex();
     std::shared_ptr<LevelServiceEntity> LevelEntity() const;
     std::shared_ptr<PlayHistoryEntity> HistoryEntity() const;
 

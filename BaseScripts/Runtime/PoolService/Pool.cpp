@@ -19,7 +19,9 @@ Pool::Pool(const Engine::PrefabRef& prefab, Engine::Transform* poolParent, int c
 Pool::Pool(const Engine::PrefabRef& prefab, Engine::Transform* poolParent, int capacity, int preload, bool debugLog)
     : Pool(prefab, poolParent, capacity, debugLog) {
     if (!prefab) return;
-    while (total < preload) FastPreload();
+    // A pool never holds more clones than it may make.
+    const int wanted = capacity > 0 ? std::min(preload, capacity) : preload;
+    while (total < wanted) FastPreload();
 }
 
 bool Pool::IsPoolOf(const Engine::PrefabRef& candidate) const {

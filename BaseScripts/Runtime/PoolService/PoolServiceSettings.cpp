@@ -5,6 +5,14 @@
 
 namespace Tovane::BaseServices::PoolServices {
 
+namespace {
+
+// Far above any pool the game keeps (a few hundred effects at most), and far below a size whose
+// preload alone would exhaust memory.
+constexpr int MaxPoolSize = 10000;
+
+} // namespace
+
 void PoolServiceSettings::InitializeDefinedPools(IPoolService& pools) const {
     for (const auto& data : poolInitializeData) InitializePoolItem(pools, data);
 }
@@ -16,14 +24,14 @@ void PoolServiceSettings::InitializePoolItem(IPoolService& pools, const PoolInit
 bool LoadPoolServiceSettings(const Engine::Json& json, const std::string& file, PoolServiceSettings& out,
                              std::string& error) {
     return Utilities::ReadSettings(json, file, out, error, [&](Engine::AssetReader& reader, PoolServiceSettings& settings) {
-        reader.Optional("defaultPoolCapacity", settings.defaultPoolCapacity);
-        reader.Optional("defaultPoolPreload", settings.defaultPoolPreload);
+        reader.OptionalInRange("defaultPoolCapacity", settings.defaultPoolCapacity, 0, MaxPoolSize);
+        reader.OptionalInRange("defaultPoolPreload", settings.defaultPoolPreload, 0, MaxPoolSize);
         reader.OptionalObjects("poolInitializeData", Engine::ListRule::AllowEmpty, [&](Engine::AssetReader& entry, std::size_t) {
             PoolInitializeData data;
             data.poolItem = Utilities::ReadTemplate(entry, "poolItem");
             if (!data.poolItem) entry.Fail("poolItem", "must name an object template");
-            entry.Optional("preload", data.preload);
-            entry.Optional("capacity", data.capacity);
+            entry.OptionalInRange("preload", data.preload, 0, MaxPoolSize);
+            entry.OptionalInRange("capacity", data.capacity, 0, MaxPoolSize);
             settings.poolInitializeData.push_back(std::move(data));
         });
     });

@@ -7,6 +7,8 @@
 #include "BaseScripts/Runtime/PoolService/IPoolService.h"
 #include "BaseScripts/Runtime/PoolService/IPoolable.h"
 #include "BaseScripts/Runtime/PoolService/PoolService.h"
+#include "BaseScripts/Runtime/PoolService/PoolServiceSettings.h"
+#include "engine/json/Json.h"
 #include "BaseScripts/Runtime/TovaneServices.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
@@ -233,6 +235,42 @@ TEST_F(PoolServiceTest, ClonesDestroyedElsewhereStopCountingAgainstTheCapacity) 
     EXPECT_NE(d, nullptr);
     EXPECT_EQ(Pools().Spawn(arrow), nullptr);
     EXPECT_EQ(static_cast<PoolServices::PoolService&>(Pools()).AllLinks.size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PoolServiceTest, PreloadNeverExceedsCapacity) {
+    Start(3, 50);
+    ASSERT_NE(Pools().Spawn(arrow), nullptr);
+    EXPECT_EQ(ArrowPool().Total(), 3);
+}
+
+TEST_F(PoolServiceTest, PoolSizesPastSaneBoundsAreRefusedAtLoad) {
+    const struct {
+        const char* json;
+        const char* error;
+    } cases[] = {
+        {R"({"defaultPoolPreload": 2147483647})", "Pools.json: defaultPoolPreload: expected an integer from 0 to 10000"},
+        {R"({"defaultPoolCapacity": -1})", "Pools.json: defaultPoolCapacity: expected an integer from 0 to 10000"},
+        {R"({"poolInitializeData": [{"poolItem": "Arrow", "preload": 20000}]})",
+         "Pools.json: poolInitializeData[0].preload: expected an integer from 0 to 10000"},
+        {R"({"poolInitializeData": [{"poolItem": "Arrow", "capacity": 1e9}]})",
+         "Pools.json: poolInitializeData[0].capacity: expected an integer"},
+    };
+    for (const auto& c : cases) {
+        PoolServices::PoolServiceSettings settings;
+        std::string error;
+        EXPECT_FALSE(PoolServices::LoadPoolServiceSettings(*Engine::ParseJson(c.json), "Pools.json", settings, error)) << c.json;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+        EXPECT_EQ(settings.defaultPoolPreload, 5) << "a refused asset changes nothing";
+    }
+    PoolServices::PoolServiceSettings settings;
+    std::string error;
+    EXPECT_TRUE(PoolServices::LoadPoolServiceSettings(*Engine::ParseJson(R"({"defaultPoolPreload": 10000})"), "Pools.json",
+                                                      settings, error))
+        << error;
 }
 
 } // namespace
