@@ -65,6 +65,7 @@ void ConfigDatabase::Clear() {
     expeditionRewardDatas = {};
     chestManagerConfig = {};
     recipeData = {};
+    dailyNotificationsConfig = {};
 }
 
 bool ConfigDatabase::Load() {
@@ -107,6 +108,11 @@ bool ConfigDatabase::Load() {
         characterSystemConfig = std::move(loaded);
     });
     LoadRewards();
+    LoadAsset(DailyNotificationsFile, [&](Engine::AssetReader& reader) {
+        DailyNotificationsConfig loaded;
+        DailyNotificationsConfig::Load(reader, loaded);
+        dailyNotificationsConfig = std::move(loaded);
+    });
     return errors.empty();
 }
 

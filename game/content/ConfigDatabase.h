@@ -18,6 +18,7 @@
 #include "game/content/CharacterData.h"
 #include "game/content/CharacterDatas.h"
 #include "game/content/CharacterSystemConfig.h"
+#include "game/content/DailyNotificationsConfig.h"
 #include "engine/json/AssetReader.h"
 #include "game/content/FeatureConfig.h"
 #include "game/content/GameCharacterData.h"
@@ -56,6 +57,7 @@ public:
     static constexpr const char* ExpeditionRewardDatasFile = "progression/ExpeditionRewardDatas.json";
     static constexpr const char* ChestManagerFile = "progression/ChestManager.json";
     static constexpr const char* RecipeDataFile = "progression/RecipeData.json";
+    static constexpr const char* DailyNotificationsFile = "notifications/DailyNotifications.json";
 
     ConfigDatabase() = default;
     ConfigDatabase(const ConfigDatabase&) = delete;
@@ -99,6 +101,7 @@ public:
     const ExpeditionRewardDatas& GetExpeditionRewardDatas() const { return expeditionRewardDatas; }
     const ChestManagerConfig& GetChestManagerConfig() const { return chestManagerConfig; }
     const RecipeData& GetRecipeData() const { return recipeData; }
+    const DailyNotificationsConfig& GetDailyNotificationsConfig() const { return dailyNotificationsConfig; }
 
     // Reads member `member` of `reader` as an enemy team: monsters of the hordes when
     // `monsters`, else roster heroes; each on its own cell of the enemy half (x 1..4, y 0,
@@ -142,6 +145,7 @@ private:
     ExpeditionRewardDatas expeditionRewardDatas;
     ChestManagerConfig chestManagerConfig;
     RecipeData recipeData;
+    DailyNotificationsConfig dailyNotificationsConfig;
 };
 
 } // namespace Quellor::Game

@@ -15,6 +15,7 @@
 #include "game/progression/CharacterSystem.h"
 #include "game/progression/ChestManager.h"
 #include "game/progression/FeatureSystem.h"
+#include "game/progression/NotificationSystem.h"
 #include "game/progression/PlayerLevelSystem.h"
 #include "game/progression/PotionSystem.h"
 #include "game/progression/RewardSystem.h"
@@ -70,6 +71,8 @@ void AddGameSystems(const ConfigDatabase& db) {
     chests.maxChestCount = db.GetChestManagerConfig().maxChestCount;
     chests.chestRewardRanges = db.GetChestManagerConfig().chestRewardRanges;
     systems.AddComponent<PotionSystem>().RecipeData = &db.GetRecipeData();
+    // Initialised by the game's start-up; chests, potions and the reminders schedule through it.
+    systems.AddComponent<NotificationSystem>().dailyNotificationsConfig = &db.GetDailyNotificationsConfig();
 }
 
 } // namespace
