@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <set>
 
 #include "BaseScripts/Runtime/SaveService/ISaveService.h"
@@ -201,15 +202,17 @@ std::optional<std::vector<RewardData>> ChestManager::ClaimChestRewards(const std
     ChestManagerEntity& entity = GetEntity();
     const ChestData* chest = entity.currentChests.Find(chestGuid);
     if (chest == nullptr || Engine::DateTime::UtcNow() < chest->unlockTime) return std::nullopt;
+    // A copy first: callers pass the chest's own list, which goes with the chest.
+    std::vector<RewardData> paid = rewards;
     const ChestType type = chest->type;
     const int notificationId = chest->notificationId;
     QuellorAnalytics::SendChestOpenEvent(static_cast<int>(type));
-    if (RewardSystem* payer = RewardSystem::Instance()) payer->ClaimRewards(rewards);
+    if (RewardSystem* payer = RewardSystem::Instance()) payer->ClaimRewards(paid);
     else Engine::Log::Error("ChestManager: no RewardSystem to pay the chest");
     entity.currentChests.Erase(chestGuid);
     Save();
     CancelReadyNotification(notificationId);
-    return rewards;
+    return paid;
 }
 
 std::vector<RewardData> ChestManager::ClaimPurchasedChestRewards(const ChestData& chestData,
@@ -273,7 +276,10 @@ void ChestManager::ModifyChestUnlockTime(const std::string& id, float percent) {
     if (chest == nullptr) return;
     const Engine::DateTime now = Engine::DateTime::UtcNow();
     const double remaining = (chest->unlockTime - now).TotalSeconds();
-    chest->unlockTime = now.AddSeconds(remaining * static_cast<double>(percent));
+    // Whole milliseconds: the float factor's binary error would otherwise leave 60 minutes and a
+    // fraction of a millisecond where the player was promised 60 minutes.
+    const double milliseconds = std::round(remaining * static_cast<double>(percent) * 1000.0);
+    chest->unlockTime = now.AddMilliseconds(milliseconds);
     CancelReadyNotification(chest->notificationId);
     SetupChestReadyNotification(chest);
     Save();
