@@ -101,8 +101,14 @@ std::shared_ptr<PendingNotification> NotificationSystem::ScheduleNotification(st
     deliveryTime = AsLocal(deliveryTime);
     bool scheduled = false;
     if (HasMode(OperatingMode::Queue)) {
-        if (!notification->Id())
-            notification->SetId(StableHashId(Engine::DateTime::UtcNow().ToString("yyMMddHHmmssffffff")));
+        if (!notification->Id()) {
+            // Two queued in the same instant would share the hash; the device keeps one per id.
+            int id = StableHashId(Engine::DateTime::UtcNow().ToString("yyMMddHHmmssffffff"));
+            while (std::any_of(pendingNotifications.begin(), pendingNotifications.end(),
+                               [&](const auto& p) { return p->Notification->Id() == id; }))
+                id = id == INT_MAX ? 0 : id + 1;
+            notification->SetId(id);
+        }
     } else {
         platform->ScheduleNotification(notification, deliveryTime);
         scheduled = true;
