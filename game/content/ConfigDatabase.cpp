@@ -61,6 +61,10 @@ void ConfigDatabase::Clear() {
     featureConfigOrder.clear();
     playerLevelData = {};
     characterSystemConfig = {};
+    rewardConfigs = {};
+    expeditionRewardDatas = {};
+    chestManagerConfig = {};
+    recipeData = {};
     dailyNotificationsConfig = {};
 }
 
@@ -103,6 +107,7 @@ bool ConfigDatabase::Load() {
         CharacterSystemConfig::Load(reader, loaded, *this);
         characterSystemConfig = std::move(loaded);
     });
+    LoadRewards();
     LoadAsset(DailyNotificationsFile, [&](Engine::AssetReader& reader) {
         DailyNotificationsConfig loaded;
         DailyNotificationsConfig::Load(reader, loaded);
@@ -208,6 +213,44 @@ void ConfigDatabase::LoadFeatureConfigs() {
         featureConfigs = std::move(loaded);
         for (const auto& config : featureConfigs) featureConfigOrder.push_back(config.get());
     });
+}
+
+void ConfigDatabase::LoadRewards() {
+    LoadAsset(RecipeDataFile, [&](Engine::AssetReader& reader) {
+        RecipeData loaded;
+        RecipeData::Load(reader, loaded);
+        recipeData = std::move(loaded);
+    });
+    LoadAsset(RewardConfigsFile, [&](Engine::AssetReader& reader) {
+        RewardConfigs loaded;
+        RewardConfigs::Load(reader, loaded);
+        rewardConfigs = std::move(loaded);
+    });
+    LoadAsset(ChestManagerFile, [&](Engine::AssetReader& reader) {
+        ChestManagerConfig loaded;
+        ChestManagerConfig::Load(reader, loaded);
+        chestManagerConfig = std::move(loaded);
+    });
+    LoadAsset(ExpeditionRewardDatasFile, [&](Engine::AssetReader& reader) {
+        ExpeditionRewardDatas loaded;
+        ExpeditionRewardDatas::Load(reader, loaded, rewardConfigs);
+        for (std::size_t level = 0; level < loaded.expeditionRewardsList.size(); ++level)
+            for (const RewardData& reward : loaded.expeditionRewardsList[level].expeditionRewards)
+                CheckRewardTarget(reader, "expeditionRewardsList", level, reward);
+        for (std::size_t chest = 0; chest < loaded.expeditionChestRewards.size(); ++chest)
+            for (const RewardData& reward : loaded.expeditionChestRewards[chest].rewards)
+                CheckRewardTarget(reader, "expeditionChestRewards", chest, reward);
+        expeditionRewardDatas = std::move(loaded);
+    });
+}
+
+void ConfigDatabase::CheckRewardTarget(Engine::AssetReader& reader, std::string_view member, std::size_t index,
+                                       const RewardData& reward) const {
+    const std::string target = reward.InstanceId.value_or("");
+    if (reward.RewardId == "character" && characterDatas.FindById(target) == nullptr)
+        reader.FailAt(member, index, "rewards '" + target + "', which is not a hero of the roster");
+    if (reward.RewardId == "ingredient" && recipeData.FindIngredient(target) == nullptr)
+        reader.FailAt(member, index, "rewards '" + target + "', which is not an ingredient of the recipe book");
 }
 
 void ConfigDatabase::LoadAbilities() {

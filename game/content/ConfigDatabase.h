@@ -1,7 +1,8 @@
 #pragma once
 // The game's config assets, loaded from the assets folder into typed records: stat entries,
 // character definitions and their lists, the item catalogue, monster groups, campaign levels,
-// features, the player-level curve and the hero collection's prices. References between assets
+// features, the player-level curve, the hero collection's prices, the reward configurations, the
+// expedition rewards, the chests' budgets and the recipe book. References between assets
 // are by id and resolved at load. An asset that does not parse, has a wrong or unknown field or
 // names an unknown id is refused whole, with its file and field in the log; what depends on it
 // is then refused in turn, so nothing half-read is ever used.
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "game/content/CampaignLevelConfig.h"
+#include "game/content/ChestManagerConfig.h"
 #include "game/content/CharacterData.h"
 #include "game/content/CharacterDatas.h"
 #include "game/content/CharacterSystemConfig.h"
@@ -20,9 +22,12 @@
 #include "engine/json/AssetReader.h"
 #include "game/content/FeatureConfig.h"
 #include "game/content/GameCharacterData.h"
+#include "game/content/ExpeditionRewardDatas.h"
 #include "game/content/ItemDatas.h"
 #include "game/content/MonsterRoundGroups.h"
 #include "game/content/PlayerLevelData.h"
+#include "game/content/RecipeData.h"
+#include "game/content/RewardConfigs.h"
 #include "game/content/StatsData.h"
 
 namespace Quellor::Game {
@@ -48,6 +53,10 @@ public:
     static constexpr const char* FeatureConfigsFile = "progression/FeatureConfigs.json";
     static constexpr const char* PlayerLevelDataFile = "progression/PlayerLevelData.json";
     static constexpr const char* CharacterSystemFile = "progression/CharacterSystem.json";
+    static constexpr const char* RewardConfigsFile = "progression/RewardConfigs.json";
+    static constexpr const char* ExpeditionRewardDatasFile = "progression/ExpeditionRewardDatas.json";
+    static constexpr const char* ChestManagerFile = "progression/ChestManager.json";
+    static constexpr const char* RecipeDataFile = "progression/RecipeData.json";
     static constexpr const char* DailyNotificationsFile = "notifications/DailyNotifications.json";
 
     ConfigDatabase() = default;
@@ -87,6 +96,11 @@ public:
     const std::vector<const FeatureConfig*>& GetFeatureConfigs() const { return featureConfigOrder; }
     const PlayerLevelData& GetPlayerLevelData() const { return playerLevelData; }
     const CharacterSystemConfig& GetCharacterSystemConfig() const { return characterSystemConfig; }
+    const RewardConfigs& GetRewardConfigs() const { return rewardConfigs; }
+    // Rewards of heroes and ingredients name roster heroes and recipe-book ingredients.
+    const ExpeditionRewardDatas& GetExpeditionRewardDatas() const { return expeditionRewardDatas; }
+    const ChestManagerConfig& GetChestManagerConfig() const { return chestManagerConfig; }
+    const RecipeData& GetRecipeData() const { return recipeData; }
     const DailyNotificationsConfig& GetDailyNotificationsConfig() const { return dailyNotificationsConfig; }
 
     // Reads member `member` of `reader` as an enemy team: monsters of the hordes when
@@ -106,6 +120,10 @@ private:
     const BaseAbility* LoadAbility(const std::string& id);
     void LoadCampaignLevels();
     void LoadFeatureConfigs();
+    void LoadRewards();
+    // Refuses a reward of a hero outside the roster or an ingredient outside the recipe book.
+    void CheckRewardTarget(Engine::AssetReader& reader, std::string_view member, std::size_t index,
+                           const RewardData& reward) const;
 
     std::vector<std::string> errors;
     StatsData statsData;
@@ -123,6 +141,10 @@ private:
     std::vector<const FeatureConfig*> featureConfigOrder;
     PlayerLevelData playerLevelData;
     CharacterSystemConfig characterSystemConfig;
+    RewardConfigs rewardConfigs;
+    ExpeditionRewardDatas expeditionRewardDatas;
+    ChestManagerConfig chestManagerConfig;
+    RecipeData recipeData;
     DailyNotificationsConfig dailyNotificationsConfig;
 };
 

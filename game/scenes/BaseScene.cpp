@@ -13,9 +13,12 @@
 #include "game/content/ConfigDatabase.h"
 #include "game/expedition/ItemSystem.h"
 #include "game/progression/CharacterSystem.h"
+#include "game/progression/ChestManager.h"
 #include "game/progression/FeatureSystem.h"
 #include "game/progression/NotificationSystem.h"
 #include "game/progression/PlayerLevelSystem.h"
+#include "game/progression/PotionSystem.h"
+#include "game/progression/RewardSystem.h"
 
 namespace Quellor::Game {
 
@@ -61,6 +64,13 @@ void AddGameSystems(const ConfigDatabase& db) {
     characters.startingCharacters = db.GetCharacterSystemConfig().startingCharacters;
     characters.cardsRequiredForLevel = db.GetCharacterSystemConfig().cardsRequiredForLevel;
     systems.AddComponent<ItemSystem>().ItemDatas = &db.GetItemDatas();
+    auto& rewards = systems.AddComponent<RewardSystem>();
+    rewards.rewardConfigs = &db.GetRewardConfigs();
+    rewards.expeditionRewardDatas = &db.GetExpeditionRewardDatas();
+    auto& chests = systems.AddComponent<ChestManager>();
+    chests.maxChestCount = db.GetChestManagerConfig().maxChestCount;
+    chests.chestRewardRanges = db.GetChestManagerConfig().chestRewardRanges;
+    systems.AddComponent<PotionSystem>().RecipeData = &db.GetRecipeData();
     // Initialised by the game's start-up; chests, potions and the reminders schedule through it.
     systems.AddComponent<NotificationSystem>().dailyNotificationsConfig = &db.GetDailyNotificationsConfig();
 }
