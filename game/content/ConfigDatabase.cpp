@@ -61,6 +61,7 @@ void ConfigDatabase::Clear() {
     featureConfigOrder.clear();
     playerLevelData = {};
     characterSystemConfig = {};
+    powerUpSettings = {};
 }
 
 bool ConfigDatabase::Load() {
@@ -101,6 +102,11 @@ bool ConfigDatabase::Load() {
         CharacterSystemConfig loaded;
         CharacterSystemConfig::Load(reader, loaded, *this);
         characterSystemConfig = std::move(loaded);
+    });
+    LoadAsset(PowerUpSettingsFile, [&](Engine::AssetReader& reader) {
+        PowerUpSettings loaded;
+        PowerUpSettings::Load(reader, loaded);
+        powerUpSettings = std::move(loaded);
     });
     return errors.empty();
 }

@@ -22,6 +22,7 @@
 #include "game/content/ItemDatas.h"
 #include "game/content/MonsterRoundGroups.h"
 #include "game/content/PlayerLevelData.h"
+#include "game/content/PowerUpSettings.h"
 #include "game/content/StatsData.h"
 
 namespace Quellor::Game {
@@ -47,6 +48,7 @@ public:
     static constexpr const char* FeatureConfigsFile = "progression/FeatureConfigs.json";
     static constexpr const char* PlayerLevelDataFile = "progression/PlayerLevelData.json";
     static constexpr const char* CharacterSystemFile = "progression/CharacterSystem.json";
+    static constexpr const char* PowerUpSettingsFile = "powerups/PowerUpSettings.json";
 
     ConfigDatabase() = default;
     ConfigDatabase(const ConfigDatabase&) = delete;
@@ -85,6 +87,7 @@ public:
     const std::vector<const FeatureConfig*>& GetFeatureConfigs() const { return featureConfigOrder; }
     const PlayerLevelData& GetPlayerLevelData() const { return playerLevelData; }
     const CharacterSystemConfig& GetCharacterSystemConfig() const { return characterSystemConfig; }
+    const PowerUpSettings& GetPowerUpSettings() const { return powerUpSettings; }
 
     // Reads member `member` of `reader` as an enemy team: monsters of the hordes when
     // `monsters`, else roster heroes; each on its own cell of the enemy half (x 1..4, y 0,
@@ -120,6 +123,7 @@ private:
     std::vector<const FeatureConfig*> featureConfigOrder;
     PlayerLevelData playerLevelData;
     CharacterSystemConfig characterSystemConfig;
+    PowerUpSettings powerUpSettings;
 };
 
 } // namespace Quellor::Game
