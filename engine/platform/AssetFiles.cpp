@@ -14,4 +14,10 @@ Json ReadJson(const std::string& relativePath) {
     return AssetReader::Parse(read.data, relativePath);
 }
 
+std::optional<std::string> ReadText(const std::string& relativePath) {
+    const FileReadResult read = Files::ReadAllBytes(Paths::Combine(Paths::AssetsPath(), relativePath));
+    if (!read.Ok()) return std::nullopt;
+    return read.data;
+}
+
 } // namespace Engine::AssetFiles

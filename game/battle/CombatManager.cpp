@@ -4,7 +4,11 @@
 
 #include "BaseScripts/Runtime/AudioService/IAudioService.h"
 #include "BaseScripts/Runtime/TovaneServices.h"
+#include "engine/core/Time.h"
 #include "engine/tasks/Awaitables.h"
+#include "game/battle/CharacterBase.h"
+#include "game/battle/DamageData.h"
+#include "game/content/StatIds.h"
 #include "game/battle/EnemyManager.h"
 #include "game/battle/GameCharacterManager.h"
 #include "game/battle/IRoundFlow.h"
@@ -36,6 +40,8 @@ Engine::Task<void> CombatManager::StartCombatAsync() {
     onBeforeCombatStart.Raise();
     co_await Engine::Delay(LeadInMilliseconds, Engine::DelayType::GameTime);
     isCombat = true;
+    combatTime = 0.0f;
+    overtimeTicks = 0;
     onCombatStart.Raise();
     if (combatStartSound != nullptr)
         if (auto* audio = Tovane::BaseServices::TovaneServices::AudioService())
@@ -81,8 +87,37 @@ void CombatManager::OnAllEnemyCharactersDied() {
     EndCombat();
 }
 
+void CombatManager::FixedUpdate() {
+    if (!isCombat) return;
+    combatTime += Engine::Time::deltaTime();
+    if (combatTime < OvertimeAfterSeconds + static_cast<float>(overtimeTicks)) return;
+    ++overtimeTicks;
+    ApplyOvertimeDamage(OvertimeShareStep * static_cast<float>(overtimeTicks));
+}
+
+void CombatManager::ApplyOvertimeDamage(float share) {
+    std::vector<CharacterBase*> fighters;
+    if (const GameCharacterManager* players = GameCharacterManager::Instance()) fighters = players->LiveCharacters();
+    if (const EnemyManager* enemies = EnemyManager::Instance())
+        for (CharacterBase* unit : enemies->LiveCharacters()) fighters.push_back(unit);
+    std::vector<Engine::Handle<CharacterBase>> handles(fighters.begin(), fighters.end());
+    for (const Engine::Handle<CharacterBase>& handle : handles) {
+        // The last death of a side ends the fight inside TakeDamage; the rest are spared.
+        if (!isCombat) return;
+        CharacterBase* character = handle.Get();
+        if (character == nullptr || character->IsDead()) continue;
+        // Scaled up by the armour the hit is about to meet, so the share lands whatever the armour.
+        const float armor = std::max(0.0f, character->StatValue(StatIds::Armor));
+        DamageData damage;
+        damage.type = DamageType::Physical;
+        damage.amount = share * character->StatValue(StatIds::MaxHealth) * (armor + 25.0f) / 25.0f;
+        character->TakeDamage(nullptr, damage);
+    }
+}
+
 void CombatManager::EndCombat() {
     isCombat = false;
+    combatTime = 0.0f;
     IRoundFlow* expedition = IRoundFlow::Current();
     QuellorAnalytics::SendCombatCompletedEvent(expedition != nullptr ? expedition->CurrentRound() : 0,
                                                !combatResults.empty() && combatResults.back().hasWin);

@@ -25,6 +25,11 @@ public:
 
     static constexpr int LeadInMilliseconds = 2000;
     static constexpr int EmptySideMilliseconds = 500;
+    // A last resort against a fight that cannot end (shields and armour outgrowing all damage):
+    // past this much fight time, every character loses a growing share of its max health each
+    // second (OvertimeShareStep more each second) until a side falls. Tuned fights end well before.
+    static constexpr float OvertimeAfterSeconds = 90.0f;
+    static constexpr float OvertimeShareStep = 0.05f;
 
     bool autoStartCombat = false;
     Tovane::BaseServices::Audio::SoundFileObject* combatStartSound = nullptr;
@@ -45,16 +50,23 @@ public:
     void OnAllEnemyCharactersDied();
     void EndCombat();
 
+    // Seconds of game time since the fight proper began; 0 outside fights.
+    float CombatTime() const { return combatTime; }
+
     void Start() override;
+    void FixedUpdate() override;
 
 private:
     Engine::Task<void> StartCombatAsync();
     Engine::Task<void> AutoStartAsync();
     CombatType CurrentRoundType() const;
     void LoseLife();
+    void ApplyOvertimeDamage(float share);
 
     Engine::Subscription enemyDiedSubscription;
     Engine::Subscription playerDiedSubscription;
+    float combatTime = 0.0f;
+    int overtimeTicks = 0;
 };
 
 } // namespace Quellor::Game

@@ -1,7 +1,9 @@
 #pragma once
 // The items a board character may be handed by id (a saved or scripted team, a merge). The
 // player's item pool provides it through ProviderSlot<IItemCatalogue>.
+#include <optional>
 #include <string_view>
+#include <vector>
 #include "game/battle/ProviderSlot.h"
 
 namespace Quellor::Game {
@@ -13,6 +15,12 @@ public:
     virtual ~IItemCatalogue() = default;
     // The first catalogue item with the id, or null.
     virtual const ItemData* GetItemDataById(std::string_view id) const = 0;
+    // `count` unlocked items for a shop step, or nullopt when fewer are unlocked; a catalogue
+    // without a pool of unlocked items offers none.
+    virtual std::optional<std::vector<const ItemData*>> GetRandomItem(int count) {
+        static_cast<void>(count);
+        return std::nullopt;
+    }
 
     // The running pool, or null.
     static IItemCatalogue* Current() { return ProviderSlot<IItemCatalogue>::Get(); }

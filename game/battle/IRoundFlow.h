@@ -8,6 +8,8 @@
 
 namespace Quellor::Game {
 
+class CampaignLevelData;
+
 class IRoundFlow {
 public:
     using RoundEvent = Engine::Event<int, const RoundData&>;
@@ -22,6 +24,9 @@ public:
     virtual void LoseHealth() = 0;
     // Called by the fight's end: the round index moves on to the coming round.
     virtual void OnExpeditionEnd() = 0;
+    // The level being played: by default the level service's active level when it is a campaign
+    // level, else null. A run that holds its level otherwise overrides it.
+    virtual const CampaignLevelData* GetCurrentLevelData() const;
 
     // The run of the scene, or null.
     static IRoundFlow* Current() { return ProviderSlot<IRoundFlow>::Get(); }

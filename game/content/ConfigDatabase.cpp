@@ -66,6 +66,7 @@ void ConfigDatabase::Clear() {
     chestManagerConfig = {};
     recipeData = {};
     dailyNotificationsConfig = {};
+    powerUpSettings = {};
 }
 
 bool ConfigDatabase::Load() {
@@ -112,6 +113,11 @@ bool ConfigDatabase::Load() {
         DailyNotificationsConfig loaded;
         DailyNotificationsConfig::Load(reader, loaded);
         dailyNotificationsConfig = std::move(loaded);
+    });
+    LoadAsset(PowerUpSettingsFile, [&](Engine::AssetReader& reader) {
+        PowerUpSettings loaded;
+        PowerUpSettings::Load(reader, loaded);
+        powerUpSettings = std::move(loaded);
     });
     return errors.empty();
 }

@@ -28,6 +28,7 @@
 #include "game/content/PlayerLevelData.h"
 #include "game/content/RecipeData.h"
 #include "game/content/RewardConfigs.h"
+#include "game/content/PowerUpSettings.h"
 #include "game/content/StatsData.h"
 
 namespace Quellor::Game {
@@ -58,6 +59,7 @@ public:
     static constexpr const char* ChestManagerFile = "progression/ChestManager.json";
     static constexpr const char* RecipeDataFile = "progression/RecipeData.json";
     static constexpr const char* DailyNotificationsFile = "notifications/DailyNotifications.json";
+    static constexpr const char* PowerUpSettingsFile = "powerups/PowerUpSettings.json";
 
     ConfigDatabase() = default;
     ConfigDatabase(const ConfigDatabase&) = delete;
@@ -102,6 +104,7 @@ public:
     const ChestManagerConfig& GetChestManagerConfig() const { return chestManagerConfig; }
     const RecipeData& GetRecipeData() const { return recipeData; }
     const DailyNotificationsConfig& GetDailyNotificationsConfig() const { return dailyNotificationsConfig; }
+    const PowerUpSettings& GetPowerUpSettings() const { return powerUpSettings; }
 
     // Reads member `member` of `reader` as an enemy team: monsters of the hordes when
     // `monsters`, else roster heroes; each on its own cell of the enemy half (x 1..4, y 0,
@@ -146,6 +149,7 @@ private:
     ChestManagerConfig chestManagerConfig;
     RecipeData recipeData;
     DailyNotificationsConfig dailyNotificationsConfig;
+    PowerUpSettings powerUpSettings;
 };
 
 } // namespace Quellor::Game
