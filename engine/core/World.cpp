@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <unordered_set>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -326,6 +327,20 @@ void World::DestroyGameObjectTree(GameObject& root, bool runCallbacks) {
     Transform& rt = root.transform();
     rt.SiblingList().erase(std::remove(rt.SiblingList().begin(), rt.SiblingList().end(), &rt), rt.SiblingList().end());
     rt.parentPtr = nullptr;
+    // A callback may have moved part of the doomed tree elsewhere (a pooled child despawned into
+    // its pool as its owner goes): it goes with the tree, so it leaves its new parent's list too.
+    std::unordered_set<const GameObject*> doomed;
+    for (auto& h : tree)
+        if (h) doomed.insert(h.Get());
+    for (auto& h : tree) {
+        GameObject* g = h.Get();
+        if (g == nullptr || g == &root) continue;
+        Transform& t = g->transform();
+        if (t.parentPtr != nullptr && doomed.count(&t.parentPtr->gameObject()) != 0) continue;
+        auto& siblings = t.SiblingList();
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), &t), siblings.end());
+        t.parentPtr = nullptr;
+    }
     for (auto& h : tree) {
         GameObject* g = h.Get();
         if (g == nullptr) continue;

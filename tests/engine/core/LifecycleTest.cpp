@@ -328,3 +328,29 @@ TEST(FixedStepTest, AFixedStepRunsOnceTheFrameTimeReachesItsEnd) {
 }
 
 } // namespace
+
+namespace {
+
+// Moves its object under `shelter` as it is destroyed, as a pooled child returned to its pool does.
+class ReturnToShelter : public Component {
+public:
+    Handle<GameObject> shelter;
+    void OnDestroy() override {
+        if (shelter) transform().SetParent(&shelter->transform(), false);
+    }
+};
+
+TEST_F(LifecycleTest, PartOfADestroyedTreeMovedAwayByItsCallbacksGoesWithItAndLeavesNoDanglingChild) {
+    GameObject& shelter = GameObject::Create("Pool");
+    GameObject& owner = GameObject::Create("Owner");
+    GameObject& marker = GameObject::Create("Marker", &owner.transform());
+    marker.AddComponent<ReturnToShelter>().shelter = &shelter;
+    Handle<GameObject> markerHandle(&marker);
+    Destroy(&owner);
+    StepFrames(2);
+    EXPECT_FALSE(markerHandle) << "collected with its owner's tree, it is destroyed with it";
+    EXPECT_TRUE(shelter.transform().Children().empty()) << "and its new parent no longer lists it";
+    RestartApplication(); // tearing the scene down walks every parent's children
+}
+
+} // namespace

@@ -164,3 +164,21 @@ TEST_F(FightSceneTests, ABrokenFightIsRefusedWithOneLineAndTheBuiltInFightIsPlay
 }
 
 } // namespace
+
+namespace {
+
+// A round's end clears the enemy side while its units' pooled star markers go back to their pool;
+// the scene must then tear down cleanly.
+TEST_F(FightSceneTests, ClearingTheEnemySideBeforeTheFightLeavesNothingDanglingAtTeardown) {
+    FightScene& scene = Open();
+    auto heroes = scene.players->LiveCharacters();
+    ASSERT_FALSE(heroes.empty());
+    scene.players->RemoveCharacter(*heroes.front());
+    scene.enemies->ClearTeam();
+    StepFrames(2);
+    EXPECT_TRUE(scene.enemies->LiveCharacters().empty());
+    RunUntil([&scene] { return scene.IsOver(); }, 60 * 20);
+    RestartApplication();
+}
+
+} // namespace
