@@ -51,6 +51,7 @@ void World::RegisterObject(GameObject& go, Scene& scene) {
 
 void World::RegisterComponent(Component& c) {
     c.creationOrder = nextOrder++;
+    ++hierarchyVersion;
     components.push_back(&c);
     if (constructionDepth > 0) pendingAwake.push_back(&c);
     else ActivateComponent(c);
@@ -284,6 +285,7 @@ void World::RetireComponent(Component& c) {
     }
     if (c.awoken) Call(c, &Component::OnDestroy, "OnDestroy");
     c.destroyed = true;
+    ++hierarchyVersion;
     RefreshStages(c);
     c.life->object = nullptr;
     CancelInvoke(c, nullptr);
@@ -332,6 +334,7 @@ void World::DestroyGameObjectTree(GameObject& root, bool runCallbacks) {
         for (auto& c : g->components) {
             if (!c->destroyed) {
                 c->destroyed = true;
+                ++hierarchyVersion;
                 RefreshStages(*c);
                 c->life->object = nullptr;
                 CancelInvoke(*c, nullptr);
@@ -424,6 +427,7 @@ void World::RunInvokes() {
 }
 
 Scene& World::CreateScene(const std::string& name, int buildIndex) {
+    ++hierarchyVersion;
     auto scene = std::unique_ptr<Scene>(new Scene());
     scene->name = name;
     scene->index = buildIndex;
@@ -435,6 +439,7 @@ Scene& World::CreateScene(const std::string& name, int buildIndex) {
 }
 
 void World::DestroyScene(Scene& scene) {
+    ++hierarchyVersion;
     scene.loaded = false;
     auto roots = scene.roots;
     std::vector<Handle<GameObject>> handles;
@@ -465,6 +470,7 @@ Scene& World::DontDestroyScene() {
 }
 
 void World::MoveToScene(GameObject& go, Scene& scene) {
+    ++hierarchyVersion;
     Scene* from = go.ownerScene;
     if (from == &scene) return;
     std::vector<Handle<GameObject>> tree;

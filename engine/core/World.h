@@ -66,6 +66,10 @@ public:
     // Every live component, in creation order (entries of destroyed ones are null until compaction).
     const std::vector<Component*>& AllComponents() const { return components; }
     std::size_t LiveComponentCount() const;
+    // Changes whenever a component is added or destroyed or a transform changes parent, so what
+    // a component caches of its ancestors knows when to look again.
+    std::uint64_t HierarchyVersion() const { return hierarchyVersion; }
+    void HierarchyChanged() { ++hierarchyVersion; }
     void DestroyEverything();
 
     // Runs a lifecycle callback, logging what it throws.
@@ -97,6 +101,7 @@ private:
     std::vector<Component*> pendingAwake;
     int constructionDepth = 0;
     std::uint64_t nextOrder = 1;
+    std::uint64_t hierarchyVersion = 1;
     std::vector<std::shared_ptr<ObjectLife>> destroyQueue;
     struct DelayedDestroy {
         std::shared_ptr<ObjectLife> life;
@@ -156,7 +161,7 @@ template <class T>
 T* FindObjectOfType(bool includeInactive) {
     for (Component* c : World::Current().AllComponents()) {
         if (c == nullptr || c->IsDestroyRequested()) continue;
-        auto* p = dynamic_cast<T*>(c);
+        auto* p = c->template As<T>();
         if (p == nullptr) continue;
         if (!includeInactive && !c->isActiveAndEnabled()) continue;
         return p;
@@ -169,7 +174,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
     for (Component* c : World::Current().AllComponents()) {
         if (c == nullptr || c->IsDestroyRequested()) continue;
-        auto* p = dynamic_cast<T*>(c);
+        auto* p = c->template As<T>();
         if (p == nullptr) continue;
         if (!includeInactive && !c->isActiveAndEnabled()) continue;
         out.push_back(p);
