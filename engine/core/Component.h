@@ -41,6 +41,8 @@ public:
         auto* self = const_cast<Component*>(this);
         return type != nullptr ? type->Cast<T>(self) : dynamic_cast<T*>(self);
     }
+    // Its place in creation order (unique, increasing): the tie-break of every ordered walk.
+    std::uint64_t CreationOrder() const { return creationOrder; }
     // The concrete type's small integer id (-1 before the component is attached).
     int TypeId() const { return type != nullptr ? type->id() : -1; }
 

@@ -24,6 +24,7 @@ enum class ContextSlot {
     Canvases,
     LayoutRebuilder,
     EventSystem,
+    Drawables,
     Count
 };
 
