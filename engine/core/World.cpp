@@ -51,10 +51,17 @@ void World::RegisterObject(GameObject& go, Scene& scene) {
 
 void World::RegisterComponent(Component& c) {
     c.creationOrder = nextOrder++;
-    ++hierarchyVersion;
+    ComponentSetChanged(c);
     components.push_back(&c);
     if (constructionDepth > 0) pendingAwake.push_back(&c);
     else ActivateComponent(c);
+}
+
+void World::ComponentSetChanged(const Component& c) {
+    if (c.TypeId() < 0) return;
+    const auto i = static_cast<std::size_t>(c.TypeId());
+    if (typeVersions.size() <= i) typeVersions.resize(i + 1, 0);
+    ++typeVersions[i];
 }
 
 void World::ActivateComponent(Component& c) {
@@ -285,7 +292,7 @@ void World::RetireComponent(Component& c) {
     }
     if (c.awoken) Call(c, &Component::OnDestroy, "OnDestroy");
     c.destroyed = true;
-    ++hierarchyVersion;
+    ComponentSetChanged(c);
     RefreshStages(c);
     c.life->object = nullptr;
     CancelInvoke(c, nullptr);
@@ -334,7 +341,7 @@ void World::DestroyGameObjectTree(GameObject& root, bool runCallbacks) {
         for (auto& c : g->components) {
             if (!c->destroyed) {
                 c->destroyed = true;
-                ++hierarchyVersion;
+                ComponentSetChanged(*c);
                 RefreshStages(*c);
                 c->life->object = nullptr;
                 CancelInvoke(*c, nullptr);

@@ -66,10 +66,15 @@ public:
     // Every live component, in creation order (entries of destroyed ones are null until compaction).
     const std::vector<Component*>& AllComponents() const { return components; }
     std::size_t LiveComponentCount() const;
-    // Changes whenever a component is added or destroyed or a transform changes parent, so what
-    // a component caches of its ancestors knows when to look again.
+    // Changes whenever a transform changes parent, sibling place or scene; with the version of
+    // a component type (which changes when one of that concrete type is added or destroyed) it
+    // tells what a component caches of its ancestors when to look again.
     std::uint64_t HierarchyVersion() const { return hierarchyVersion; }
     void HierarchyChanged() { ++hierarchyVersion; }
+    std::uint64_t ComponentTypeVersion(int typeId) const {
+        const auto i = static_cast<std::size_t>(typeId);
+        return i < typeVersions.size() ? typeVersions[i] : 0;
+    }
     void DestroyEverything();
 
     // Runs a lifecycle callback, logging what it throws.
@@ -102,6 +107,8 @@ private:
     int constructionDepth = 0;
     std::uint64_t nextOrder = 1;
     std::uint64_t hierarchyVersion = 1;
+    std::vector<std::uint64_t> typeVersions; // by concrete component type id
+    void ComponentSetChanged(const Component& c);
     std::vector<std::shared_ptr<ObjectLife>> destroyQueue;
     struct DelayedDestroy {
         std::shared_ptr<ObjectLife> life;

@@ -80,9 +80,12 @@ void Canvas::SetScaleFactor(float value) {
 }
 
 const std::vector<Handle<Canvas>>& Canvas::ParentCanvases() const {
-    const std::uint64_t now = World::Current().HierarchyVersion();
-    if (parentsVersion == now) return parentCanvases;
+    const World& world = World::Current();
+    const std::uint64_t now = world.HierarchyVersion();
+    const std::uint64_t canvasesNow = world.ComponentTypeVersion(ComponentType::IdOf<Canvas>());
+    if (parentsVersion == now && canvasSetVersion == canvasesNow) return parentCanvases;
     parentsVersion = now;
+    canvasSetVersion = canvasesNow;
     parentCanvases.clear();
     for (const Transform* t = transform().parent(); t != nullptr; t = t->parent())
         if (auto* c = t->gameObject().GetComponent<Canvas>()) parentCanvases.emplace_back(c);

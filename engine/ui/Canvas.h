@@ -65,6 +65,7 @@ private:
 
     mutable std::vector<Handle<Canvas>> parentCanvases;
     mutable std::uint64_t parentsVersion = 0;
+    mutable std::uint64_t canvasSetVersion = 0;
     float ownScaleFactor = 1.0f;
     const ICanvasCamera* camera = nullptr;
     Handle<Object> cameraOwner;

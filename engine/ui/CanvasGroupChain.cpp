@@ -7,10 +7,14 @@
 namespace Engine {
 
 void CanvasGroupChain::Refresh(const GameObject& go) {
-    const std::uint64_t now = World::Current().HierarchyVersion();
-    if (cachedFor == &go && version == now) return;
+    // CanvasGroup has no subclasses, so the version of its own type covers every group.
+    const World& world = World::Current();
+    const std::uint64_t now = world.HierarchyVersion();
+    const std::uint64_t groupsNow = world.ComponentTypeVersion(ComponentType::IdOf<CanvasGroup>());
+    if (cachedFor == &go && version == now && groupsVersion == groupsNow) return;
     cachedFor = &go;
     version = now;
+    groupsVersion = groupsNow;
     entries.clear();
     for (const Transform* t = &go.transform(); t != nullptr; t = t->parent()) {
         const std::size_t first = entries.size();

@@ -1,6 +1,6 @@
 #pragma once
 // The CanvasGroups on an object and above it, kept between frames: found again only when the
-// hierarchy changed (a parent change, a component added or destroyed), read live otherwise, so a
+// hierarchy changed (a parent change, a CanvasGroup added or destroyed), read live otherwise, so a
 // control asking every frame whether it may be used walks no ancestors and allocates nothing.
 #include <cstdint>
 #include <vector>
@@ -27,6 +27,7 @@ private:
     std::vector<Entry> entries;
     const GameObject* cachedFor = nullptr;
     std::uint64_t version = 0;
+    std::uint64_t groupsVersion = 0;
 };
 
 } // namespace Engine
