@@ -1,7 +1,8 @@
-// Fights headless between two equal teams: one frame of a running N-against-N fight (its
-// physics step with every combat controller, agent steering and contacts), one physics step of a
-// fight already under way, a whole 8-against-8 fight from the lead-in to the fall of one side, and
-// the fight scene's demo fight made of the game's own character templates.
+// Fights headless between two equal teams: one frame of a running N-against-N fight of plain
+// fighters (its physics step with every combat controller, agent steering and contacts), one
+// physics step of a fight already under way, a whole 8-against-8 fight from the lead-in to the fall
+// of one side, and the fight scene's demo fights (8 and 16 a side) made of the game's own character
+// templates: whole, and one frame of the game's work with every bar and HUD element shown.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderFrame.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -90,7 +92,7 @@ struct Battle {
     }
 };
 
-void BM_FightFrame(benchmark::State& state) {
+void BM_PlainFightFrame(benchmark::State& state) {
     Engine::Log::SetStderrEnabled(false);
     const auto data = Fighter();
     Engine::Application app;
@@ -105,7 +107,7 @@ void BM_FightFrame(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
 }
-BENCHMARK(BM_FightFrame)->Arg(8)->Arg(16);
+BENCHMARK(BM_PlainFightFrame)->Arg(8)->Arg(16);
 
 // One physics step of an N-against-N fight, mid-fight: the frame is one fixed step long, so each
 // timed Step runs exactly one physics step (with that frame's update and task stages).
@@ -154,7 +156,21 @@ void BM_WholeFight(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeFight)->Arg(8)->Unit(benchmark::kMillisecond);
 
-// The fight scene's demo fight (8 against 8 of the game's characters, with their animators,
+// The demo fight asset for `perSide` characters a side (8 or 16).
+std::string FightAssetFor(std::int64_t perSide) {
+    return perSide == 16 ? "fights/DemoFight16.json" : FightScene::FightAsset;
+}
+
+// The base scene's services with the fight scene of `asset` loaded additively over them.
+void LoadFightScene(const std::string& asset) {
+    GameScenes::RegisterAll();
+    constexpr int BenchFightIndex = 90;
+    Engine::SceneManager::Register(BenchFightIndex, "benchfight", [asset](Engine::Scene&) { FightScene::BuildFromAsset(asset); });
+    Engine::SceneManager::LoadScene(GameScenes::BaseSceneIndex);
+    Engine::SceneManager::LoadSceneAsync("benchfight", Engine::LoadSceneMode::Additive).Forget();
+}
+
+// The fight scene's demo fight (8 or 16 a side of the game's characters, with their animators,
 // projectiles, bars and damage numbers) on the base scene's services, from its load to its result.
 void BM_DemoFightScene(benchmark::State& state) {
     Engine::Log::SetStderrEnabled(false);
@@ -162,9 +178,7 @@ void BM_DemoFightScene(benchmark::State& state) {
     for (auto _ : state) {
         Engine::Application app;
         Engine::Random::InitState(7);
-        GameScenes::RegisterAll();
-        Engine::SceneManager::LoadScene(GameScenes::BaseSceneIndex);
-        Engine::SceneManager::LoadSceneAsync(FightScene::SceneName, Engine::LoadSceneMode::Additive).Forget();
+        LoadFightScene(FightAssetFor(state.range(0)));
         const float start = Engine::Time::time();
         FightScene* scene = nullptr;
         while (Engine::Time::time() - start < 600.0f) {
@@ -177,7 +191,42 @@ void BM_DemoFightScene(benchmark::State& state) {
     }
     state.counters["sim_seconds_per_cpu_second"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_DemoFightScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DemoFightScene)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+
+// One frame of a running demo fight of N a side, as the game would show it: the frame's update,
+// the UI's layout and the draw list of the world and the UI (not its rasterising). Everybody is
+// kept at full health, so every character, bar and HUD element stays on screen.
+void BM_FightFrame(benchmark::State& state) {
+    Engine::Log::SetStderrEnabled(false);
+    Engine::Application app;
+    Engine::Random::InitState(7);
+    LoadFightScene(FightAssetFor(state.range(0)));
+    CombatManager* combat = nullptr;
+    for (int i = 0; i < 600 && (combat == nullptr || !combat->isCombat); ++i) {
+        app.Step();
+        if (combat == nullptr) combat = CombatManager::Instance();
+    }
+    auto topUp = [] {
+        for (CharacterBase* c : GameCharacterManager::Instance()->LiveCharacters()) c->CurrentHealth = c->StatValue("max_health");
+        for (CharacterBase* c : EnemyManager::Instance()->LiveCharacters()) c->CurrentHealth = c->StatValue("max_health");
+    };
+    Engine::RenderFrame frame;
+    // Past the lead-in: the fronts have met and the abilities have started.
+    for (int i = 0; i < 180; ++i) {
+        topUp();
+        app.Step();
+        Engine::RenderFrame::Collect(frame);
+    }
+    for (auto _ : state) {
+        topUp();
+        app.Step();
+        Engine::RenderFrame::Collect(frame);
+        benchmark::DoNotOptimize(frame.commands.data());
+    }
+    state.counters["commands"] = static_cast<double>(frame.commands.size());
+    state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
+}
+BENCHMARK(BM_FightFrame)->Arg(8)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

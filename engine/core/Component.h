@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/Object.h"
 
 namespace Engine {
@@ -32,6 +33,18 @@ public:
     T* GetComponentInParent() const;
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
+
+    // This component as a T (a base, an interface or itself), or null; no RTTI once the pair of
+    // types has been seen.
+    template <class T>
+    T* As() const {
+        auto* self = const_cast<Component*>(this);
+        return type != nullptr ? type->Cast<T>(self) : dynamic_cast<T*>(self);
+    }
+    // Its place in creation order (unique, increasing): the tie-break of every ordered walk.
+    std::uint64_t CreationOrder() const { return creationOrder; }
+    // The concrete type's small integer id (-1 before the component is attached).
+    int TypeId() const { return type != nullptr ? type->id() : -1; }
 
     // Demangled class name, for logs.
     std::string TypeName() const;
@@ -62,6 +75,7 @@ private:
     friend class GameObject;
     friend class World;
     GameObject* owner = nullptr;
+    const ComponentType* type = nullptr;
     bool isEnabled = true;
     bool awoken = false;
     bool started = false;

@@ -39,6 +39,7 @@ enum class ContextSlot {
     Analytics,
     AudioMixerGroups,
     LayerNames,
+    Drawables,
     Count
 };
 

@@ -8,7 +8,7 @@ namespace Engine {
 GameObject::~GameObject() = default;
 
 GameObject& GameObject::CreateWith(const std::string& name, Transform* parent, std::unique_ptr<Transform> transform,
-                                   std::uint8_t stageMask) {
+                                   std::uint8_t stageMask, const ComponentType& type) {
     World& world = World::Current();
     Scene* scene = parent != nullptr ? parent->gameObject().scene() : world.ActiveScene();
     if (scene == nullptr) scene = &world.CreateScene("Untitled", -1);
@@ -24,7 +24,7 @@ GameObject& GameObject::CreateWith(const std::string& name, Transform* parent, s
     }
     scene->objects.push_back(std::move(go));
     world.RegisterObject(ref, *scene);
-    ref.AttachComponent(std::move(transform), stageMask);
+    ref.AttachComponent(std::move(transform), stageMask, type);
     return ref;
 }
 
@@ -41,10 +41,11 @@ void GameObject::SetActive(bool value) {
     if (activeInHierarchy() != was) World::Current().OnActiveChanged(*this);
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component, std::uint8_t stageMask) {
+void GameObject::AttachComponent(std::unique_ptr<Component> component, std::uint8_t stageMask, const ComponentType& type) {
     Component& c = *component;
     c.owner = this;
     c.stageMask = stageMask;
+    c.type = &type;
     components.push_back(std::move(component));
     World::Current().RegisterComponent(c);
 }

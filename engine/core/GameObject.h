@@ -64,9 +64,9 @@ private:
     friend class World;
     friend class Transform;
     GameObject() = default;
-    void AttachComponent(std::unique_ptr<Component> component, std::uint8_t stageMask);
+    void AttachComponent(std::unique_ptr<Component> component, std::uint8_t stageMask, const ComponentType& type);
     static GameObject& CreateWith(const std::string& name, Transform* parent, std::unique_ptr<Transform> transform,
-                                  std::uint8_t stageMask);
+                                  std::uint8_t stageMask, const ComponentType& type);
 
     std::vector<std::unique_ptr<Component>> components;
     Transform* transformPtr = nullptr;
@@ -77,14 +77,14 @@ private:
 
 template <class TTransform>
 GameObject& GameObject::Create(const std::string& name, Transform* parent) {
-    return CreateWith(name, parent, std::make_unique<TTransform>(), StageMaskOf<TTransform>());
+    return CreateWith(name, parent, std::make_unique<TTransform>(), StageMaskOf<TTransform>(), ComponentType::Of<TTransform>());
 }
 
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
-    AttachComponent(std::move(component), StageMaskOf<T>());
+    AttachComponent(std::move(component), StageMaskOf<T>(), ComponentType::Of<T>());
     return ref;
 }
 
@@ -92,7 +92,7 @@ template <class T>
 T* GameObject::GetComponent() const {
     for (auto& c : components)
         if (!c->destroyed)
-            if (auto* p = dynamic_cast<T*>(c.get())) return p;
+            if (auto* p = c->template As<T>()) return p;
     return nullptr;
 }
 
@@ -101,7 +101,7 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components)
         if (!c->destroyed)
-            if (auto* p = dynamic_cast<T*>(c.get())) out.push_back(p);
+            if (auto* p = c->template As<T>()) out.push_back(p);
     return out;
 }
 
@@ -135,9 +135,9 @@ template <class I>
 void GameObject::SendMessage(const std::function<void(I&)>& call) const {
     std::vector<Handle<Component>> targets;
     for (auto& c : components)
-        if (!c->destroyed && dynamic_cast<I*>(c.get()) != nullptr) targets.emplace_back(c.get());
+        if (!c->destroyed && c->template As<I>() != nullptr) targets.emplace_back(c.get());
     for (auto& h : targets)
-        if (Component* c = h.Get()) call(*dynamic_cast<I*>(c));
+        if (Component* c = h.Get()) call(*c->template As<I>());
 }
 
 template <class T>

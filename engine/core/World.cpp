@@ -52,9 +52,17 @@ void World::RegisterObject(GameObject& go, Scene& scene) {
 
 void World::RegisterComponent(Component& c) {
     c.creationOrder = nextOrder++;
+    ComponentSetChanged(c);
     components.push_back(&c);
     if (constructionDepth > 0) pendingAwake.push_back(&c);
     else ActivateComponent(c);
+}
+
+void World::ComponentSetChanged(const Component& c) {
+    if (c.TypeId() < 0) return;
+    const auto i = static_cast<std::size_t>(c.TypeId());
+    if (typeVersions.size() <= i) typeVersions.resize(i + 1, 0);
+    ++typeVersions[i];
 }
 
 void World::ActivateComponent(Component& c) {
@@ -285,6 +293,7 @@ void World::RetireComponent(Component& c) {
     }
     if (c.awoken) Call(c, &Component::OnDestroy, "OnDestroy");
     c.destroyed = true;
+    ComponentSetChanged(c);
     RefreshStages(c);
     c.life->object = nullptr;
     CancelInvoke(c, nullptr);
@@ -347,6 +356,7 @@ void World::DestroyGameObjectTree(GameObject& root, bool runCallbacks) {
         for (auto& c : g->components) {
             if (!c->destroyed) {
                 c->destroyed = true;
+                ComponentSetChanged(*c);
                 RefreshStages(*c);
                 c->life->object = nullptr;
                 CancelInvoke(*c, nullptr);
@@ -439,6 +449,7 @@ void World::RunInvokes() {
 }
 
 Scene& World::CreateScene(const std::string& name, int buildIndex) {
+    ++hierarchyVersion;
     auto scene = std::unique_ptr<Scene>(new Scene());
     scene->name = name;
     scene->index = buildIndex;
@@ -450,6 +461,7 @@ Scene& World::CreateScene(const std::string& name, int buildIndex) {
 }
 
 void World::DestroyScene(Scene& scene) {
+    ++hierarchyVersion;
     scene.loaded = false;
     auto roots = scene.roots;
     std::vector<Handle<GameObject>> handles;
@@ -480,6 +492,7 @@ Scene& World::DontDestroyScene() {
 }
 
 void World::MoveToScene(GameObject& go, Scene& scene) {
+    ++hierarchyVersion;
     Scene* from = go.ownerScene;
     if (from == &scene) return;
     std::vector<Handle<GameObject>> tree;

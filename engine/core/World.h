@@ -66,6 +66,15 @@ public:
     // Every live component, in creation order (entries of destroyed ones are null until compaction).
     const std::vector<Component*>& AllComponents() const { return components; }
     std::size_t LiveComponentCount() const;
+    // Changes whenever a transform changes parent, sibling place or scene; with the version of
+    // a component type (which changes when one of that concrete type is added or destroyed) it
+    // tells what a component caches of its ancestors when to look again.
+    std::uint64_t HierarchyVersion() const { return hierarchyVersion; }
+    void HierarchyChanged() { ++hierarchyVersion; }
+    std::uint64_t ComponentTypeVersion(int typeId) const {
+        const auto i = static_cast<std::size_t>(typeId);
+        return i < typeVersions.size() ? typeVersions[i] : 0;
+    }
     void DestroyEverything();
 
     // Runs a lifecycle callback, logging what it throws.
@@ -97,6 +106,9 @@ private:
     std::vector<Component*> pendingAwake;
     int constructionDepth = 0;
     std::uint64_t nextOrder = 1;
+    std::uint64_t hierarchyVersion = 1;
+    std::vector<std::uint64_t> typeVersions; // by concrete component type id
+    void ComponentSetChanged(const Component& c);
     std::vector<std::shared_ptr<ObjectLife>> destroyQueue;
     struct DelayedDestroy {
         std::shared_ptr<ObjectLife> life;
@@ -156,7 +168,7 @@ template <class T>
 T* FindObjectOfType(bool includeInactive) {
     for (Component* c : World::Current().AllComponents()) {
         if (c == nullptr || c->IsDestroyRequested()) continue;
-        auto* p = dynamic_cast<T*>(c);
+        auto* p = c->template As<T>();
         if (p == nullptr) continue;
         if (!includeInactive && !c->isActiveAndEnabled()) continue;
         return p;
@@ -169,7 +181,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
     for (Component* c : World::Current().AllComponents()) {
         if (c == nullptr || c->IsDestroyRequested()) continue;
-        auto* p = dynamic_cast<T*>(c);
+        auto* p = c->template As<T>();
         if (p == nullptr) continue;
         if (!includeInactive && !c->isActiveAndEnabled()) continue;
         out.push_back(p);

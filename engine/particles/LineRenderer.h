@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/DrawRegistry.h"
 #include "engine/core/Math.h"
 
 namespace Engine {
@@ -25,6 +26,9 @@ public:
     // Replaces every point; positionCount follows.
     void SetPositions(const std::vector<Vector3>& positions);
     const std::vector<Vector3>& positions() const { return points; }
+
+    void OnEnable() override { DrawRegistry::Current().Add(DrawKind::Line, *this); }
+    void OnDisable() override { DrawRegistry::Current().Remove(DrawKind::Line, *this); }
 
 private:
     // Two points, as a new line has.

@@ -1,5 +1,7 @@
 #include "engine/particles/ParticleSystem.h"
 
+#include "engine/core/DrawRegistry.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -96,8 +98,11 @@ void ParticleSystem::SetParticles(const std::vector<Particle>& in, int size) {
 }
 
 void ParticleSystem::OnEnable() {
+    DrawRegistry::Current().Add(DrawKind::Particles, *this);
     if (main.playOnAwake) Play(true);
 }
+
+void ParticleSystem::OnDisable() { DrawRegistry::Current().Remove(DrawKind::Particles, *this); }
 
 void ParticleSystem::Update() {
     if (state == State::Paused || (state == State::Stopped && particles.empty())) return;

@@ -91,6 +91,7 @@ public:
     void SetParticles(const std::vector<Particle>& in, int size = -1);
 
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:

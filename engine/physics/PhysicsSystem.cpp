@@ -43,14 +43,14 @@ struct Traits3D {
     static bool BoundsOverlap(const Shape& a, const Shape& b) { return a.BoundsOverlap(b); }
     static bool Overlaps(const Shape& a, const Shape& b, Point& contact) { return a.Overlaps(b, contact); }
     static bool Receives(Component& c, bool trigger) {
-        return trigger ? dynamic_cast<ITriggerHandler*>(&c) != nullptr : dynamic_cast<ICollisionHandler*>(&c) != nullptr;
+        return trigger ? c.As<ITriggerHandler>() != nullptr : c.As<ICollisionHandler>() != nullptr;
     }
     static std::string MethodName(ContactPhase phase, bool trigger) {
         return std::string(trigger ? "OnTrigger" : "OnCollision") + PhaseName(phase);
     }
     static void Call(Component& receiver, ContactPhase phase, bool trigger, Collider& other, const Point* contact) {
         if (trigger) {
-            auto& h = dynamic_cast<ITriggerHandler&>(receiver);
+            auto& h = *receiver.As<ITriggerHandler>();
             if (phase == ContactPhase::Enter) h.OnTriggerEnter(other);
             else if (phase == ContactPhase::Stay) h.OnTriggerStay(other);
             else h.OnTriggerExit(other);
@@ -63,7 +63,7 @@ struct Traits3D {
         collision.transform = &other.transform();
         collision.layer = other.gameObject().layer;
         if (contact != nullptr) collision.contacts.push_back({*contact});
-        auto& h = dynamic_cast<ICollisionHandler&>(receiver);
+        auto& h = *receiver.As<ICollisionHandler>();
         if (phase == ContactPhase::Enter) h.OnCollisionEnter(collision);
         else h.OnCollisionExit(collision);
     }
@@ -81,14 +81,14 @@ struct Traits2D {
     static bool BoundsOverlap(const Shape& a, const Shape& b) { return a.BoundsOverlap(b); }
     static bool Overlaps(const Shape& a, const Shape& b, Point& contact) { return a.Overlaps(b, contact); }
     static bool Receives(Component& c, bool trigger) {
-        return trigger ? dynamic_cast<ITriggerHandler2D*>(&c) != nullptr : dynamic_cast<ICollisionHandler2D*>(&c) != nullptr;
+        return trigger ? c.As<ITriggerHandler2D>() != nullptr : c.As<ICollisionHandler2D>() != nullptr;
     }
     static std::string MethodName(ContactPhase phase, bool trigger) {
         return std::string(trigger ? "OnTrigger" : "OnCollision") + PhaseName(phase) + "2D";
     }
     static void Call(Component& receiver, ContactPhase phase, bool trigger, Collider2D& other, const Point* contact) {
         if (trigger) {
-            auto& h = dynamic_cast<ITriggerHandler2D&>(receiver);
+            auto& h = *receiver.As<ITriggerHandler2D>();
             if (phase == ContactPhase::Enter) h.OnTriggerEnter2D(other);
             else if (phase == ContactPhase::Stay) h.OnTriggerStay2D(other);
             else h.OnTriggerExit2D(other);
@@ -101,7 +101,7 @@ struct Traits2D {
         collision.transform = &other.transform();
         collision.layer = other.gameObject().layer;
         if (contact != nullptr) collision.contacts.push_back({*contact});
-        auto& h = dynamic_cast<ICollisionHandler2D&>(receiver);
+        auto& h = *receiver.As<ICollisionHandler2D>();
         if (phase == ContactPhase::Enter) h.OnCollisionEnter2D(collision);
         else h.OnCollisionExit2D(collision);
     }

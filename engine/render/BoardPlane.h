@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/core/DrawRegistry.h"
 #include "engine/core/Math.h"
 
 namespace Engine {
@@ -46,6 +47,9 @@ public:
 
     // The colour a cell is drawn with: the highlight, its half's colour, or the mix on a middle line.
     Color CellColor(Vector3Int cell) const;
+
+    void OnEnable() override { DrawRegistry::Current().Add(DrawKind::Board, *this); }
+    void OnDisable() override { DrawRegistry::Current().Remove(DrawKind::Board, *this); }
 
 private:
     std::optional<Vector3Int> highlighted;

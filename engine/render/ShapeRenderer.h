@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/DrawRegistry.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
@@ -44,6 +45,9 @@ public:
     bool IsGroundShape() const { return kind == ShapeKind::GroundQuad || kind == ShapeKind::Ring; }
     // The shape's centre in world space.
     Vector3 WorldCenter() const;
+
+    void OnEnable() override { DrawRegistry::Current().Add(DrawKind::Shape, *this); }
+    void OnDisable() override { DrawRegistry::Current().Remove(DrawKind::Shape, *this); }
 };
 
 } // namespace Engine

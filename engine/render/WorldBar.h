@@ -3,6 +3,7 @@
 // it, the part filled from the left; drawn after the shapes, so no character hides another's bar,
 // unless it is anchored to its object's depth.
 #include "engine/core/Component.h"
+#include "engine/core/DrawRegistry.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
@@ -28,6 +29,9 @@ public:
     // Clamped to [0, 1]; a value that is not a number counts as 0.
     void SetFill(float value);
     Vector3 WorldAnchor() const;
+
+    void OnEnable() override { DrawRegistry::Current().Add(DrawKind::Bar, *this); }
+    void OnDisable() override { DrawRegistry::Current().Remove(DrawKind::Bar, *this); }
 
 private:
     float fillAmount = 1.0f;

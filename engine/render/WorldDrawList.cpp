@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/camera/Camera.h"
+#include "engine/core/DrawRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -24,14 +25,37 @@ namespace {
 
 enum class Group { Board = 0, Ground = 1, Standing = 2, Bars = 3 };
 
+// One drawable's commands and its sort key: group, then depth (farther first), then creation order.
 struct Item {
     Group group;
     float depth;
     // Orders items of one depth: an anchored item's own depth; else the depth again.
     float partDepth;
+    std::uint64_t order;
     std::size_t firstCommand;
     std::size_t endCommand;
 };
+
+// Buffers kept from frame to frame so that building the list allocates nothing once warm; the
+// draw list runs on the main thread only.
+struct Scratch {
+    std::vector<Item> items;
+    std::vector<RenderCommand> sorted;
+    std::vector<ScreenPolygon> polygons;
+    std::vector<ParticleSystem::Particle> particles;
+    struct Dot {
+        Vector3 screen;
+        float radius;
+        Color color;
+    };
+    std::vector<Dot> dots;
+    std::vector<Vector3> linePoints;
+};
+
+Scratch& Buffers() {
+    static Scratch scratch;
+    return scratch;
+}
 
 constexpr float MinMarkPixels = 4.0f;
 
@@ -58,7 +82,10 @@ RenderText CenteredText(const std::string& utf8, float pixelSize, Vector2 center
 
 class Collector {
 public:
-    Collector(const Camera& camera, RenderFrame& frame) : view(camera), out(frame) {}
+    Collector(const Camera& camera, RenderFrame& frame)
+        : view(camera), out(frame), items(Buffers().items), polygons(Buffers().polygons), particles(Buffers().particles) {
+        items.clear();
+    }
 
     void Background() {
         const Camera& cam = view.camera();
@@ -67,33 +94,41 @@ public:
         out.AddPolygon(RenderPass::World, &cam, Polygon2D::Rectangle(view.ViewRect()), bg);
     }
 
-    void Add(const Component& c) {
-        if (const auto* shape = dynamic_cast<const ShapeRenderer*>(&c)) Shape(*shape);
-        else if (const auto* board = dynamic_cast<const BoardPlane*>(&c)) Board(*board);
-        else if (const auto* bar = dynamic_cast<const WorldBar*>(&c)) Bar(*bar);
-        else if (const auto* ps = dynamic_cast<const ParticleSystem*>(&c)) Particles(*ps);
-        else if (const auto* line = dynamic_cast<const LineRenderer*>(&c)) Line(*line);
+    // The registry lists each kind under its own type, so the casts below are exact.
+    void Add(DrawKind kind, const Component& c) {
+        order = c.CreationOrder();
+        switch (kind) {
+        case DrawKind::Shape: Shape(static_cast<const ShapeRenderer&>(c)); break;
+        case DrawKind::Board: Board(static_cast<const BoardPlane&>(c)); break;
+        case DrawKind::Bar: Bar(static_cast<const WorldBar&>(c)); break;
+        case DrawKind::Particles: Particles(static_cast<const ParticleSystem&>(c)); break;
+        case DrawKind::Line: Line(static_cast<const LineRenderer&>(c)); break;
+        case DrawKind::Count: break;
+        }
     }
 
-    // Puts the items in painter's order.
+    // Puts the items in painter's order: each item carries its whole key, so the order does not
+    // depend on the order the kinds were walked in.
     void Finish(std::size_t worldStart) {
-        std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
             if (a.group != b.group) return a.group < b.group;
-            if (a.depth != b.depth) return a.depth > b.depth;
-            return a.partDepth > b.partDepth;
+            if (a.depth > b.depth) return true;
+            if (b.depth > a.depth) return false;
+            if (a.partDepth != b.partDepth) return a.partDepth > b.partDepth;
+            return a.order < b.order;
         });
-        std::vector<RenderCommand> sorted(out.commands.begin(), out.commands.begin() + static_cast<std::ptrdiff_t>(worldStart));
-        sorted.reserve(out.commands.size());
+        std::vector<RenderCommand>& sorted = Buffers().sorted;
+        sorted.assign(out.commands.begin(), out.commands.begin() + static_cast<std::ptrdiff_t>(worldStart));
         for (const Item& item : items)
             for (std::size_t i = item.firstCommand; i < item.endCommand; ++i) sorted.push_back(out.commands[i]);
-        out.commands = std::move(sorted);
+        out.commands.swap(sorted);
     }
 
 private:
     void Begin() { start = out.commands.size(); }
     void End(Group group, float depth) { End(group, depth, depth); }
     void End(Group group, float depth, float partDepth) {
-        if (out.commands.size() > start) items.push_back({group, depth, partDepth, start, out.commands.size()});
+        if (out.commands.size() > start) items.push_back({group, depth, partDepth, order, start, out.commands.size()});
     }
     // Standing at the anchor's depth, ordered by its own among the anchor's parts.
     bool EndAnchored(const Handle<Transform>& anchor, float ownDepth) {
@@ -184,12 +219,9 @@ private:
         if (particles.empty()) return;
         bool local = ps.main.simulationSpace == ParticleSystem::SimulationSpace::Local;
         Matrix4x4 m = ps.transform().localToWorldMatrix();
-        struct Dot {
-            Vector3 screen;
-            float radius;
-            Color color;
-        };
-        std::vector<Dot> dots;
+        using Dot = Scratch::Dot;
+        std::vector<Dot>& dots = Buffers().dots;
+        dots.clear();
         for (const ParticleSystem::Particle& p : particles) {
             Vector3 world = local ? m.MultiplyPoint(p.position) : p.position;
             Vector3 s;
@@ -212,8 +244,8 @@ private:
         const std::vector<Vector3>& points = line.positions();
         if (points.size() < 2) return;
         Matrix4x4 m = line.transform().localToWorldMatrix();
-        std::vector<Vector3> world;
-        world.reserve(points.size());
+        std::vector<Vector3>& world = Buffers().linePoints;
+        world.clear();
         for (const Vector3& p : points) world.push_back(line.useWorldSpace ? p : m.MultiplyPoint(p));
         float total = 0.0f;
         for (std::size_t i = 1; i < world.size(); ++i) total += Vector3::Distance(world[i - 1], world[i]);
@@ -246,10 +278,11 @@ private:
 
     WorldProjection view;
     RenderFrame& out;
-    std::vector<Item> items;
+    std::vector<Item>& items;
     std::size_t start = 0;
-    std::vector<ScreenPolygon> polygons;
-    std::vector<ParticleSystem::Particle> particles;
+    std::uint64_t order = 0;
+    std::vector<ScreenPolygon>& polygons;
+    std::vector<ParticleSystem::Particle>& particles;
 };
 
 } // namespace
@@ -261,9 +294,13 @@ void WorldDrawList::Collect(const Camera& camera, RenderFrame& out) {
     out.SetClip(true, camera.pixelRect());
     collector.Background();
     std::size_t worldStart = out.commands.size();
-    for (Component* c : World::Current().AllComponents()) {
-        if (c == nullptr || c->IsDestroyRequested() || !Visible(*c, camera.cullingMask)) continue;
-        collector.Add(*c);
+    const DrawRegistry& drawables = DrawRegistry::Current();
+    for (std::size_t k = 0; k < static_cast<std::size_t>(DrawKind::Count); ++k) {
+        const auto kind = static_cast<DrawKind>(k);
+        for (const Component* c : drawables.Of(kind)) {
+            if (c->IsDestroyRequested() || !Visible(*c, camera.cullingMask)) continue;
+            collector.Add(kind, *c);
+        }
     }
     collector.Finish(worldStart);
 }

@@ -25,12 +25,21 @@ public:
     const Camera& camera() const { return cam; }
 
 private:
+    // The camera's world-to-screen mapping with its state read when the projection was made.
+    Vector3 Project(Vector3 world) const;
+
     const Camera& cam;
     Vector3 position;
     Vector3 forward;
     Vector3 up;
     Rect view;
     bool orthographic = false;
+    Quaternion inverseRotation;
+    float tanHalfFieldOfView = 0.0f;
+    float aspect = 1.0f;
+    float orthographicSize = 0.0f;
+    float nearClip = 0.0f;
+    float farClip = 0.0f;
 };
 
 } // namespace Engine

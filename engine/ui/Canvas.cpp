@@ -19,12 +19,28 @@ namespace {
 struct CanvasList {
     static constexpr ContextSlot Slot = ContextSlot::Canvases;
     std::vector<Handle<Canvas>> canvases;
+    // The draw order's hierarchy keys, kept while the hierarchy stays as it is, and the
+    // buffers the order is sorted in, kept between frames.
+    struct Entry {
+        Canvas* canvas;
+        int mode;
+        const std::vector<int>* key;
+    };
+    struct Key {
+        const Canvas* canvas = nullptr;
+        std::vector<int> path;
+    };
+    std::vector<Key> keys; // by registry index
+    std::uint64_t keysVersion = 0;
+    std::vector<Entry> entries;
+    std::vector<Canvas*> ordered;
 };
-std::vector<Handle<Canvas>>& Registry() { return EngineContext::Current().Get<CanvasList>().canvases; }
+CanvasList& List() { return EngineContext::Current().Get<CanvasList>(); }
+std::vector<Handle<Canvas>>& Registry() { return List().canvases; }
 
 // Scene position, then sibling indices from the root down: the order a tree walk meets objects.
-std::vector<int> HierarchyKey(const Canvas& canvas) {
-    std::vector<int> path;
+void HierarchyKey(const Canvas& canvas, std::vector<int>& path) {
+    path.clear();
     for (const Transform* t = &canvas.transform(); t != nullptr; t = t->parent()) path.push_back(t->GetSiblingIndex());
     const Scene* scene = canvas.gameObject().scene();
     int sceneIndex = 0;
@@ -34,7 +50,6 @@ std::vector<int> HierarchyKey(const Canvas& canvas) {
     if (scene == &World::Current().DontDestroyScene()) sceneIndex = static_cast<int>(scenes.size());
     path.push_back(sceneIndex);
     std::reverse(path.begin(), path.end());
-    return path;
 }
 
 } // namespace
@@ -64,16 +79,29 @@ void Canvas::SetScaleFactor(float value) {
     ownScaleFactor = value;
 }
 
-bool Canvas::isRootCanvas() const {
+const std::vector<Handle<Canvas>>& Canvas::ParentCanvases() const {
+    const World& world = World::Current();
+    const std::uint64_t now = world.HierarchyVersion();
+    const std::uint64_t canvasesNow = world.ComponentTypeVersion(ComponentType::IdOf<Canvas>());
+    if (parentsVersion == now && canvasSetVersion == canvasesNow) return parentCanvases;
+    parentsVersion = now;
+    canvasSetVersion = canvasesNow;
+    parentCanvases.clear();
     for (const Transform* t = transform().parent(); t != nullptr; t = t->parent())
-        if (auto* c = t->gameObject().GetComponent<Canvas>(); c != nullptr && c->enabled()) return false;
+        if (auto* c = t->gameObject().GetComponent<Canvas>()) parentCanvases.emplace_back(c);
+    return parentCanvases;
+}
+
+bool Canvas::isRootCanvas() const {
+    for (const Handle<Canvas>& h : ParentCanvases())
+        if (const Canvas* c = h.Get(); c != nullptr && c->enabled()) return false;
     return true;
 }
 
 Canvas* Canvas::rootCanvas() {
     Canvas* root = this;
-    for (const Transform* t = transform().parent(); t != nullptr; t = t->parent())
-        if (auto* c = t->gameObject().GetComponent<Canvas>(); c != nullptr && c->enabled()) root = c;
+    for (const Handle<Canvas>& h : ParentCanvases())
+        if (Canvas* c = h.Get(); c != nullptr && c->enabled()) root = c;
     return root;
 }
 
@@ -113,34 +141,42 @@ void Canvas::LateUpdate() {
     LayoutRebuilder::RebuildPending();
 }
 
-std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
-    auto& reg = Registry();
+const std::vector<Canvas*>& Canvas::RootCanvasesInDrawOrder() {
+    CanvasList& list = List();
+    auto& reg = list.canvases;
     reg.erase(std::remove_if(reg.begin(), reg.end(), [](const Handle<Canvas>& h) { return !h; }), reg.end());
-    struct Entry {
-        Canvas* canvas;
-        int mode;
-        std::vector<int> key;
-    };
-    std::vector<Entry> entries;
-    for (auto& h : reg) {
-        Canvas* c = h.Get();
+    // A key is made again when the hierarchy changed or another canvas took its place.
+    const std::uint64_t now = World::Current().HierarchyVersion();
+    const bool moved = list.keysVersion != now;
+    list.keysVersion = now;
+    list.keys.resize(reg.size());
+    for (std::size_t i = 0; i < reg.size(); ++i) {
+        CanvasList::Key& key = list.keys[i];
+        if (!moved && key.canvas == reg[i].Get()) continue;
+        key.canvas = reg[i].Get();
+        HierarchyKey(*key.canvas, key.path);
+    }
+    auto& entries = list.entries;
+    entries.clear();
+    for (std::size_t i = 0; i < reg.size(); ++i) {
+        Canvas* c = reg[i].Get();
         if (c->IsDestroyRequested() || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
         int mode = c->renderMode == RenderMode::ScreenSpaceOverlay || c->worldCamera() == nullptr ? 1 : 0;
-        entries.push_back({c, mode, HierarchyKey(*c)});
+        entries.push_back({c, mode, &list.keys[i].path});
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    std::stable_sort(entries.begin(), entries.end(), [](const CanvasList::Entry& a, const CanvasList::Entry& b) {
         if (a.mode != b.mode) return a.mode < b.mode;
         if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
-        return a.key < b.key;
+        return *a.key < *b.key;
     });
-    std::vector<Canvas*> out;
-    out.reserve(entries.size());
-    for (auto& e : entries) out.push_back(e.canvas);
-    return out;
+    list.ordered.clear();
+    for (auto& e : entries) list.ordered.push_back(e.canvas);
+    return list.ordered;
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* c : RootCanvasesInDrawOrder()) c->SyncToScreen();
+    const std::vector<Canvas*>& roots = RootCanvasesInDrawOrder();
+    for (std::size_t i = 0; i < roots.size(); ++i) roots[i]->SyncToScreen();
     LayoutRebuilder::RebuildPending();
 }
 

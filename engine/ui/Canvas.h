@@ -2,6 +2,7 @@
 // The root of a UI tree. A root canvas covers the screen: its rectangle is the screen size
 // divided by the scale factor, and its world units are screen pixels (lower-left origin, y up)
 // in both render modes. A canvas inside another canvas is an ordinary rectangle of it.
+#include <cstdint>
 #include <type_traits>
 #include <vector>
 
@@ -46,8 +47,8 @@ public:
     // Fits the root canvases to the screen and runs pending layout; the event system and the
     // draw walk call it first.
     static void ForceUpdateCanvases();
-    // Enabled root canvases, back to front.
-    static std::vector<Canvas*> RootCanvasesInDrawOrder();
+    // Enabled root canvases, back to front; valid until the next call.
+    static const std::vector<Canvas*>& RootCanvasesInDrawOrder();
 
     // Fits this root canvas's rectangle to the screen now.
     void SyncToScreen();
@@ -58,6 +59,13 @@ public:
     void LateUpdate() override;
 
 private:
+    // The first canvas of each object above this one, nearest first; found again only when the
+    // hierarchy changed.
+    const std::vector<Handle<Canvas>>& ParentCanvases() const;
+
+    mutable std::vector<Handle<Canvas>> parentCanvases;
+    mutable std::uint64_t parentsVersion = 0;
+    mutable std::uint64_t canvasSetVersion = 0;
     float ownScaleFactor = 1.0f;
     const ICanvasCamera* camera = nullptr;
     Handle<Object> cameraOwner;

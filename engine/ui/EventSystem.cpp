@@ -98,12 +98,15 @@ bool EventSystem::IsEditingText() const {
     GameObject* go = selected.Get();
     if (go == nullptr) return false;
     for (auto& c : go->Components())
-        if (auto* h = dynamic_cast<ITextInputHandler*>(c.get()); h != nullptr && c->isActiveAndEnabled() && h->WantsTextInput()) return true;
+        if (auto* h = c->template As<ITextInputHandler>(); h != nullptr && c->isActiveAndEnabled() && h->WantsTextInput()) return true;
     return false;
 }
 
 void EventSystem::Process(const UIInputFrame& frame) {
     if (!isActiveAndEnabled() || Current().Get() != this) return;
+    // No pointer and no edit: nothing to raycast or deliver, so nothing needs laying out here;
+    // the canvases lay themselves out at the end of the frame.
+    if (frame.pointers.empty() && frame.edits.empty() && releasedTouches.empty()) return;
     Canvas::ForceUpdateCanvases();
     for (int id : releasedTouches) pointers.erase(id);
     releasedTouches.clear();

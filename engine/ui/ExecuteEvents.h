@@ -32,7 +32,7 @@ private:
 template <class I>
 bool ExecuteEvents::CanHandle(const GameObject& go) {
     for (auto& c : go.Components())
-        if (!c->IsDestroyRequested() && c->isActiveAndEnabled() && dynamic_cast<I*>(c.get()) != nullptr) return true;
+        if (!c->IsDestroyRequested() && c->isActiveAndEnabled() && c->template As<I>() != nullptr) return true;
     return false;
 }
 
@@ -41,12 +41,12 @@ bool ExecuteEvents::Execute(GameObject* go, const char* eventName, const std::fu
     if (go == nullptr) return false;
     std::vector<Handle<Component>> targets;
     for (auto& c : go->Components())
-        if (!c->IsDestroyRequested() && c->isActiveAndEnabled() && dynamic_cast<I*>(c.get()) != nullptr) targets.emplace_back(c.get());
+        if (!c->IsDestroyRequested() && c->isActiveAndEnabled() && c->template As<I>() != nullptr) targets.emplace_back(c.get());
     for (auto& h : targets) {
         Component* c = h.Get();
         if (c == nullptr || !c->isActiveAndEnabled()) continue;
         try {
-            call(*dynamic_cast<I*>(c));
+            call(*c->template As<I>());
         } catch (const std::exception& e) {
             LogException(*c, eventName, e.what());
         }

@@ -24,7 +24,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     children.clear();
     if (RectTransform::Of(gameObject()) == nullptr) return;
     for (Transform* t : transform().Children()) {
-        auto* rt = dynamic_cast<RectTransform*>(t);
+        auto* rt = t->As<RectTransform>();
         if (rt == nullptr || rt->gameObject().IsDestroyRequested() || !rt->gameObject().activeInHierarchy()) continue;
         if (LayoutUtility::IgnoresLayout(*rt)) continue;
         children.push_back(rt);

@@ -29,7 +29,7 @@ struct RebuildScope {
 template <class T>
 bool HasEnabled(const RectTransform& rect) {
     for (auto& c : rect.gameObject().Components())
-        if (!c->IsDestroyRequested() && c->isActiveAndEnabled() && dynamic_cast<T*>(c.get()) != nullptr) return true;
+        if (!c->IsDestroyRequested() && c->isActiveAndEnabled() && c->template As<T>() != nullptr) return true;
     return false;
 }
 
@@ -38,14 +38,14 @@ std::vector<T*> Enabled(const RectTransform& rect) {
     std::vector<T*> out;
     for (auto& c : rect.gameObject().Components())
         if (!c->IsDestroyRequested() && c->isActiveAndEnabled())
-            if (auto* p = dynamic_cast<T*>(c.get())) out.push_back(p);
+            if (auto* p = c->template As<T>()) out.push_back(p);
     return out;
 }
 
 std::vector<RectTransform*> ActiveRectChildren(const RectTransform& rect) {
     std::vector<RectTransform*> out;
     for (Transform* child : rect.Children())
-        if (auto* rt = dynamic_cast<RectTransform*>(child))
+        if (auto* rt = child->As<RectTransform>())
             if (!rt->gameObject().IsDestroyRequested() && rt->gameObject().activeInHierarchy()) out.push_back(rt);
     return out;
 }

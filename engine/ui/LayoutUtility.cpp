@@ -16,7 +16,7 @@ float GetProperty(const RectTransform& rect, Getter get, float fallback) {
     bool found = false;
     for (auto& c : rect.gameObject().Components()) {
         if (c->IsDestroyRequested() || !c->isActiveAndEnabled()) continue;
-        auto* element = dynamic_cast<const ILayoutElement*>(c.get());
+        auto* element = c->template As<const ILayoutElement>();
         if (element == nullptr) continue;
         float value = get(*element);
         if (value < 0) continue;
@@ -53,7 +53,7 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
     for (auto& c : rect.gameObject().Components()) {
         if (c->IsDestroyRequested() || !c->isActiveAndEnabled()) continue;
-        if (auto* ig = dynamic_cast<const ILayoutIgnorer*>(c.get()); ig != nullptr && ig->ignoreLayout()) return true;
+        if (auto* ig = c->template As<const ILayoutIgnorer>(); ig != nullptr && ig->ignoreLayout()) return true;
     }
     return false;
 }

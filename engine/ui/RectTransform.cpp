@@ -10,9 +10,9 @@ namespace Engine {
 
 using UIMath::Mul;
 
-RectTransform* RectTransform::Of(const GameObject& go) { return dynamic_cast<RectTransform*>(&go.transform()); }
+RectTransform* RectTransform::Of(const GameObject& go) { return go.transform().As<RectTransform>(); }
 
-RectTransform* RectTransform::parentRectTransform() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRectTransform() const { return parent() != nullptr ? parent()->As<RectTransform>() : nullptr; }
 
 Rect RectTransform::ParentRect() const {
     // A rectangle under a plain transform (or none) measures from a zero-sized rectangle at
@@ -83,7 +83,7 @@ void RectTransform::AfterRectChanged() {
         LayoutRebuilder::MarkLayoutForRebuild(*this);
     }
     for (Transform* child : Children())
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) {
+        if (auto* rt = child->As<RectTransform>()) {
             if (!rt->initialized || rt->refParent != this) rt->Refresh(-1);
             else rt->Reanchor();
         }

@@ -1,7 +1,6 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 
@@ -17,7 +16,7 @@ void Selectable::SetInteractable(bool value) {
     UpdateVisualState();
 }
 
-bool Selectable::IsInteractable() const { return interactableValue && CanvasGroup::GroupsAllowInteraction(gameObject()); }
+bool Selectable::IsInteractable() const { return interactableValue && groups.AllowsInteraction(gameObject()); }
 
 SelectionState Selectable::currentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;

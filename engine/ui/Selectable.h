@@ -2,6 +2,7 @@
 // Base of the controls the player presses: tracks hover and press, refuses interaction when it
 // or a CanvasGroup above it is not interactable, and tints its target graphic by state.
 #include "engine/core/Component.h"
+#include "engine/ui/CanvasGroupChain.h"
 #include "engine/ui/EventInterfaces.h"
 
 namespace Engine {
@@ -64,6 +65,7 @@ private:
     bool pointerInside = false;
     SelectionState applied = SelectionState::Normal;
     bool appliedOnce = false;
+    mutable CanvasGroupChain groups; // what IsInteractable reads every frame
 };
 
 } // namespace Engine

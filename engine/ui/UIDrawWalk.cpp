@@ -24,9 +24,9 @@ struct WalkState {
 };
 
 UIDrawKind KindOf(const Graphic& g) {
-    if (dynamic_cast<const Text*>(&g) != nullptr) return UIDrawKind::Text;
-    if (dynamic_cast<const Image*>(&g) != nullptr) return UIDrawKind::Image;
-    if (dynamic_cast<const RawImage*>(&g) != nullptr) return UIDrawKind::RawImage;
+    if (g.As<const Text>() != nullptr) return UIDrawKind::Text;
+    if (g.As<const Image>() != nullptr) return UIDrawKind::Image;
+    if (g.As<const RawImage>() != nullptr) return UIDrawKind::RawImage;
     return UIDrawKind::Other;
 }
 
@@ -64,7 +64,7 @@ void Walk(const Canvas& canvas, const Transform& node, bool isRoot, WalkState st
             state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
         }
     }
-    const auto* rt = dynamic_cast<const RectTransform*>(&node);
+    const auto* rt = node.As<const RectTransform>();
     Mask* mask = FirstEnabled<Mask>(go);
     if (rt != nullptr) {
         for (Graphic* g : go.GetComponents<Graphic>()) {
