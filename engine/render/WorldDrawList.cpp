@@ -5,6 +5,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/DrawRegistry.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -52,10 +53,8 @@ struct Scratch {
     std::vector<Vector3> linePoints;
 };
 
-Scratch& Buffers() {
-    static Scratch scratch;
-    return scratch;
-}
+// Kept by the Application, so two Applications never share them.
+Scratch& Buffers() { return EngineContext::Current().Get<Scratch>(); }
 
 constexpr float MinMarkPixels = 4.0f;
 
