@@ -1,5 +1,7 @@
 #include "game/expedition/GameEconomyManager.h"
 
+#include "game/battle/IExpeditionSaveSystem.h"
+
 namespace Quellor::Game {
 
 void GameEconomyManager::Awake() {
@@ -15,6 +17,14 @@ void GameEconomyManager::OnDestroy() {
 void GameEconomyManager::GainGold(int amount) {
     currentGold += amount;
     onGoldChanged.Raise(currentGold);
+    if (IExpeditionSaveSystem* save = IExpeditionSaveSystem::Current()) save->SaveExpeditionData();
+}
+
+void GameEconomyManager::SpendGold(int amount) {
+    if (currentGold < amount) return;
+    currentGold -= amount;
+    onGoldChanged.Raise(currentGold);
+    if (IExpeditionSaveSystem* save = IExpeditionSaveSystem::Current()) save->SaveExpeditionData();
 }
 
 } // namespace Quellor::Game
