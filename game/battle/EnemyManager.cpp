@@ -63,10 +63,12 @@ void EnemyManager::ClearTeam() {
     characters.clear();
 }
 
-void EnemyManager::OnCharacterDied(CharacterBase&) {
+void EnemyManager::OnCharacterDied(CharacterBase& character) {
+    Engine::Handle<CharacterBase> dead(&character);
     const std::vector<CharacterBase*> live = LiveCharacters();
     if (std::none_of(live.begin(), live.end(), [](const CharacterBase* c) { return c->CurrentHealth > 0.0f; }))
         OnAllCharactersDied.Raise();
+    if (dead) onCharacterDied.Raise(*dead);
 }
 
 } // namespace Quellor::Game

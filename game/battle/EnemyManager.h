@@ -28,6 +28,9 @@ public:
     // Destroys every unit of the side.
     void ClearTeam();
 
+    // Raised after the side's all-died check, with the unit that died.
+    Engine::Event<CharacterBase&> onCharacterDied;
+
     void OnCharacterDied(CharacterBase& character);
 
 private:
