@@ -63,13 +63,16 @@ void ExpeditionSaveSystem::SaveExpeditionData() {
 }
 
 void ExpeditionSaveSystem::Update() {
-    // One write at a time: a request made meanwhile keeps its mark and is written after it.
-    if (!dirty || writeInFlight) return;
+    // The mark, not the request's time, says a snapshot is owed: a request made in the frame of
+    // a write (the same game time) or while that write is still on its way is written after it.
+    if (!dirty) return;
     const float now = Engine::Time::time();
     if (now - saveRequestTime <= SaveDelay) return;
     dirty = false;
     lastSaveTime = now;
-    if (_SaveExpeditionData()) WriteAsync().Forget(*this);
+    // The save service writes the texts of one key in order, the newest last; nobody waits.
+    if (_SaveExpeditionData())
+        if (auto* save = TovaneServices::SaveService()) save->SetTypeDataAsync(expedition).Forget();
 }
 
 bool ExpeditionSaveSystem::_SaveExpeditionData() {
@@ -99,21 +102,6 @@ bool ExpeditionSaveSystem::_SaveExpeditionData() {
     entity.isCompleted = false;
     entity.shopDataIndex = 0;
     return true;
-}
-
-Engine::Task<void> ExpeditionSaveSystem::WriteAsync() {
-    auto* save = TovaneServices::SaveService();
-    if (save == nullptr) co_return;
-    writeInFlight = true;
-    try {
-        auto write = save->SetTypeDataAsync(expedition);
-        co_await write;
-    } catch (const Engine::OperationCanceledException&) {
-        throw;
-    } catch (const std::exception&) {
-        // The save service has reported the failure; the next request writes the run again.
-    }
-    writeInFlight = false;
 }
 
 void ExpeditionSaveSystem::LoadExpeditionData() {

@@ -8,7 +8,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SingletonComponent.h"
-#include "engine/tasks/Task.h"
 #include "game/battle/IExpeditionSaveSystem.h"
 #include "game/expedition/ExpeditionEntity.h"
 #include "game/expedition/ExpeditionHistoryEntity.h"
@@ -41,12 +40,10 @@ private:
     // Fills the live entity from the battle scene and starts its write; false when the run is
     // gone or over (the request then lapses).
     bool _SaveExpeditionData();
-    Engine::Task<void> WriteAsync();
 
     std::shared_ptr<ExpeditionEntity> expedition;
     std::shared_ptr<ExpeditionHistoryEntity> history;
     bool dirty = false;
-    bool writeInFlight = false;
 };
 
 } // namespace Quellor::Game
