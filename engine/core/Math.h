@@ -95,6 +95,17 @@ struct Vector3Int {
     friend constexpr bool operator==(Vector3Int a, Vector3Int b) = default;
     friend constexpr Vector3Int operator+(Vector3Int a, Vector3Int b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
     friend constexpr Vector3Int operator-(Vector3Int a, Vector3Int b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+    float magnitude() const { return std::sqrt(static_cast<float>(x * x + y * y + z * z)); }
+
+    // Saved as {"x", "y", "z", "magnitude"}, the general serializer's form of a cell; the length
+    // is only written, never read back.
+    template <class V>
+    void Visit(V& v) {
+        v("x", x);
+        v("y", y);
+        v("z", z);
+        v.ReadOnly("magnitude", magnitude());
+    }
 };
 
 struct Quaternion {

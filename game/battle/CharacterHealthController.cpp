@@ -31,7 +31,16 @@ void CharacterHealthController::Start() {
     OnStarChange(*shown);
 }
 
-void CharacterHealthController::OnDestroy() { ReleaseLevelBoundary(); }
+void CharacterHealthController::OnDestroy() {
+    // A marker inside this object's own tree goes with it: handing it back to the pool now would
+    // move an object that is being freed under the pool's root.
+    const Engine::GameObject* marker = currentLevelBoundary.Get();
+    if (marker != nullptr && marker->transform().IsChildOf(transform())) {
+        currentLevelBoundary = nullptr;
+        return;
+    }
+    ReleaseLevelBoundary();
+}
 
 void CharacterHealthController::SetUI() {
     if (!character) return;

@@ -169,10 +169,11 @@ void EnemyManager::ClearTeam() {
 }
 
 void EnemyManager::OnCharacterDied(CharacterBase& character) {
+    Engine::Handle<CharacterBase> dead(&character);
     const std::vector<CharacterBase*> live = LiveCharacters();
     if (std::none_of(live.begin(), live.end(), [](const CharacterBase* c) { return c->CurrentHealth > 0.0f; }))
         OnAllCharactersDied.Raise();
-    onCharacterDied.Raise(character);
+    if (dead) onCharacterDied.Raise(*dead);
 }
 
 } // namespace Quellor::Game

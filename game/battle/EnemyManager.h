@@ -68,6 +68,7 @@ public:
     // Destroys every unit of the side.
     void ClearTeam();
 
+
     void OnCharacterDied(CharacterBase& character);
 
     void Start() override;

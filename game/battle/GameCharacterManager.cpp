@@ -10,6 +10,8 @@
 #include "game/battle/CharacterBase.h"
 #include "game/battle/CombatManager.h"
 #include "game/battle/GridController.h"
+#include "game/battle/IExpeditionSaveSystem.h"
+#include "game/battle/IGoldWallet.h"
 #include "game/battle/IItemCatalogue.h"
 #include "game/battle/IRoundFlow.h"
 #include "game/content/CampaignLevelData.h"
@@ -22,6 +24,10 @@ namespace Quellor::Game {
 namespace {
 
 constexpr int MaxStarCount = 4;
+
+void RequestRunSave() {
+    if (IExpeditionSaveSystem* save = IExpeditionSaveSystem::Current()) save->SaveExpeditionData();
+}
 
 } // namespace
 
@@ -78,6 +84,7 @@ CharacterBase* GameCharacterManager::CreateCharacter(const CharacterData* charac
     character->Init();
     Register(*character);
     OnCharacterCreated.Raise(*character);
+    RequestRunSave();
     return character;
 }
 
@@ -126,6 +133,7 @@ void GameCharacterManager::MergeCharacters(CharacterBase& character_1, Character
     while (!character_1.EquippedItems().empty()) character_1.RemoveItem(character_1.EquippedItems().front().get());
     onCharacterMerge.Raise(character_1, targetCharacter);
     RemoveCharacter(character_1);
+    RequestRunSave();
 }
 
 bool GameCharacterManager::IsThereCharactersToMerge() const { return !GetCharactersToMerge().empty(); }
@@ -148,7 +156,9 @@ int GameCharacterManager::CalculateSellPrice(const CharacterBase& character) con
 int GameCharacterManager::SellCharacter(CharacterBase& character) {
     if (!IsCharacterOwned(character)) return 0;
     const int price = CalculateSellPrice(character);
+    if (IGoldWallet* economy = IGoldWallet::Current()) economy->GainGold(price);
     RemoveCharacter(character);
+    RequestRunSave();
     return price;
 }
 
@@ -158,6 +168,12 @@ void GameCharacterManager::RemoveCharacter(CharacterBase& character) {
     if (it != characters.end()) characters.erase(it);
     onCharacterSold.Raise(character);
     Engine::Destroy(&character.gameObject());
+}
+
+void GameCharacterManager::ClearCharacters() {
+    for (const auto& character : characters)
+        if (CharacterBase* live = character.Get()) Engine::Destroy(&live->gameObject());
+    characters.clear();
 }
 
 bool GameCharacterManager::IsCharacterOwned(const CharacterBase& character) const {

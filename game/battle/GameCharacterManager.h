@@ -58,9 +58,12 @@ public:
     std::vector<CharacterBase*> GetCharactersToMerge() const;
 
     int CalculateSellPrice(const CharacterBase& character) const;
-    // The price the sale earns, 0 when the character is not this roster's.
+    // Pays the price into the run's gold and returns it; 0 when the character is not this roster's.
     int SellCharacter(CharacterBase& character);
     void RemoveCharacter(CharacterBase& character);
+    // Destroys every hero of the roster without a sale or a save, so a restored run starts from
+    // an empty board and leaves nothing behind.
+    void ClearCharacters();
     bool IsCharacterOwned(const CharacterBase& character) const;
 
     void OnCharacterDied(CharacterBase& character);

@@ -19,6 +19,16 @@ struct GameCharacterData {
     Engine::Vector3Int coordinate;
     std::vector<std::string> itemdIds;
 
+    // The saved run's form: the cell is an object {"x", "y", "z", "magnitude"}; the cell's
+    // length is written for readers of the file and ignored when read back.
+    template <class V>
+    void Visit(V& v) {
+        v("characterId", characterId);
+        v("starCount", starCount);
+        v("coordinate", coordinate);
+        v("itemdIds", itemdIds);
+    }
+
     // Reads {"characterId", "starCount", "coordinate": {"x", "y", "z"}, "itemdIds"} from a config
     // asset; a star count outside 1..4 is refused. Ids are checked by the owner of the record.
     static void Load(Engine::AssetReader& reader, GameCharacterData& out);

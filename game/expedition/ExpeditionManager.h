@@ -1,6 +1,10 @@
 #pragma once
-// The run's flow through its rounds: the current round, the player's lives, and the round-start
-// announcement that every board character sets itself up on.
+// The spine of a run: the round counter, the player's lives and the run's state. It starts the
+// run fresh or restored, announces every round's start, switch to combat and end, decides after
+// each fight whether the run goes on, and at the run's end grants the rewards, reports the result
+// and closes the saved run. A singleton of the battle scene.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/SingletonComponent.h"
@@ -9,6 +13,12 @@
 #include "engine/tasks/Task.h"
 #include "game/battle/IRoundFlow.h"
 #include "game/content/RoundData.h"
+#include "game/expedition/ExpeditionState.h"
+#include "game/content/RewardData.h"
+
+namespace Tovane::BaseServices::Audio {
+class MusicFileObject;
+}
 
 namespace Quellor::Game {
 
@@ -16,30 +26,56 @@ class CampaignLevelData;
 
 class ExpeditionManager : public Engine::SingletonComponent<ExpeditionManager>, public IRoundFlow {
 public:
-    // The level being played; a scene without one plays a default round.
+    static constexpr int RunStartMilliseconds = 40;
+    static constexpr int FirstRoundMilliseconds = 10;
+
+    // The battle music, faded in as the run starts.
+    Tovane::BaseServices::Audio::MusicFileObject* mainMusic = nullptr;
+    // The level being played when it is not the level service's active level (tests, tools).
+    // A scene with no level at all plays bare fights: no run starts and no run ends.
     const CampaignLevelData* levelData = nullptr;
+    // The round's index into the level's rounds; after the run is over, one past the last fought.
     int round = 0;
-    // The round a restored run resumed at; -1 in a fresh run. Whoever restores a saved run sets it
-    // before the run starts, so the run itself knows whether to place the level's starting heroes.
+    // The round a restored run resumed at; -1 in a fresh run. A restorer that runs before the
+    // run starts may set it itself; the run then keeps what was restored.
     int startingRound = -1;
+    ExpeditionState CurrentState = ExpeditionState::Shop;
+    // Empty until a run ends with lives left; then the rewards it granted.
+    std::vector<RewardData> Rewards;
     using OnRoundStateChanged = Engine::Event<int, const RoundData&>;
     OnRoundStateChanged onRoundStart;
     OnRoundStateChanged onSwitchToCombat;
     OnRoundStateChanged onRoundEnd;
     Engine::Event<int> onPlayerHealthChanged;
 
+    int Round() const { return round; }
     int PlayerHealth() const { return playerHealth; }
     int StartingRound() const { return startingRound; }
+    bool SwitchingToCombat() const { return switchingToCombat; }
     bool IsFreshRun() const { return startingRound < 0; }
     void SetPlayerHealth(int value) { playerHealth = value; }
+    void SetCurrentRound(int value) { round = value; }
     // Takes one life and announces the new count.
     void LoseHealth() override;
+
+    // The level's data: levelData when set, else the level service's active level; null without.
+    const CampaignLevelData* GetCurrentLevelData() const override;
+    int RoundCount() const;
+    int PlayerMaxHealth() const;
+    int MaxWinCount() const;
     // The data of the current round; a round past the level's list (or no level) reads as a
     // default bot round, so the fight still has a type.
     const RoundData& GetRoundData() const override;
-    // Called by the fight's end: the round index moves on to the coming round.
+    // Null at or past the number of rounds.
+    const RoundData* GetRoundData(int index) const;
+    // Enough wins, no lives left, or no round left.
+    bool IsGameCompleted() const;
+
+    // Called by the fight's end, after its result is recorded: the round moves on, and when the
+    // run is over its rewards, result and save are settled first.
     void OnExpeditionEnd() override;
-    // Announces the start of the current round.
+    void IncreaseRound();
+    // Announces the start of the current round, then the shop phase begins.
     void StartRound();
     // Announces the fight of the current round once until the fight starts; a second call while
     // switching does nothing.
@@ -59,8 +95,12 @@ public:
 
 private:
     Engine::Task<void> EndRoundAsync();
-    // A fresh run gets the level's lives and its starting heroes; a restored one keeps what was restored.
+    // Restores the saved run or starts a fresh one, then starts its first round.
     Engine::Task<void> StartRun();
+    // The run is over: rewards, cups, the saved run's last fight, analytics, history, level result.
+    void CompleteExpedition(int winCount);
+    void GrantRewards();
+    void PatchSavedRun() const;
 
     bool switchingToCombat = false;
     Engine::Subscription combatStartSubscription;

@@ -2,7 +2,7 @@
 
 #include "game/battle/CombatManager.h"
 #include "game/battle/IRoundFlow.h"
-#include "game/battle/IRunSave.h"
+#include "game/battle/IExpeditionSaveSystem.h"
 #include "game/content/CampaignLevelData.h"
 #include "game/expedition/ExpeditionManager.h"
 
@@ -43,14 +43,14 @@ int GameEconomyManager::GetRoundGold(int round) const {
 void GameEconomyManager::GainGold(int amount) {
     currentGold += amount;
     onGoldChanged.Raise(currentGold);
-    IRunSave::Request();
+    IExpeditionSaveSystem::Request();
 }
 
 void GameEconomyManager::SpendGold(int amount) {
     if (currentGold < amount) return;
     currentGold -= amount;
     onGoldChanged.Raise(currentGold);
-    IRunSave::Request();
+    IExpeditionSaveSystem::Request();
 }
 
 void GameEconomyManager::OnRoundStart(int round, const RoundData&) {
@@ -66,7 +66,7 @@ void GameEconomyManager::OnRoundStart(int round, const RoundData&) {
 
 void GameEconomyManager::OnCombatEnd(bool) {
     hasGainedLastRoundGold = false;
-    IRunSave::Request();
+    IExpeditionSaveSystem::Request();
 }
 
 } // namespace Quellor::Game

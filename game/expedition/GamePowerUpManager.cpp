@@ -12,7 +12,7 @@
 #include "game/battle/EnemyManager.h"
 #include "game/battle/GameCharacterManager.h"
 #include "game/battle/IRoundFlow.h"
-#include "game/battle/IRunSave.h"
+#include "game/battle/IExpeditionSaveSystem.h"
 
 namespace Quellor::Game {
 
@@ -102,12 +102,12 @@ static std::vector<CharacterBase*> EnemyUnits() {
 }
 
 void GamePowerUpManager::AddPlayerPowerUp(int round, const StatModifier& statModifier) {
-    if (AddPowerUp(playerPowerUps, PlayerHeroes(), round, statModifier)) IRunSave::Request();
+    if (AddPowerUp(playerPowerUps, PlayerHeroes(), round, statModifier)) IExpeditionSaveSystem::Request();
 }
 
 void GamePowerUpManager::AddPlayerPowerUp(const std::map<int, StatModifier>& statModifiers) {
     for (const auto& [round, modifier] : statModifiers) AddPowerUp(playerPowerUps, PlayerHeroes(), round, modifier);
-    IRunSave::Request();
+    IExpeditionSaveSystem::Request();
 }
 
 void GamePowerUpManager::AddEnemyPowerUp(int round, const StatModifier& statModifier) {

@@ -4,6 +4,7 @@
 #include "game/battle/CharacterPrefabs.h"
 #include "game/scenes/BaseScene.h"
 #include "game/scenes/FightScene.h"
+#include "game/scenes/GameScene.h"
 #include "game/scenes/TestScene.h"
 
 namespace Quellor::Game {
@@ -15,6 +16,7 @@ void GameScenes::RegisterAll() {
     CharacterPrefabs::LoadAnimations();
     CharacterPrefabs::RegisterAll();
     FightScene::Register();
+    GameScene::Register();
 }
 
 bool GameScenes::EndsByItself(const std::string& sceneName) { return sceneName == FightScene::SceneName; }

@@ -1,5 +1,7 @@
 #include "tests/support/EngineFixture.h"
 
+#include "engine/platform/LaunchOptions.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <random>
@@ -49,6 +51,8 @@ void EngineFixture::SetUp() {
 void EngineFixture::TearDown() {
     app.reset();
     Engine::DateTime::ResetClock();
+    // A test that opens a scene as --scene does leaves no start scene to the next.
+    Engine::LaunchOptions::startScene.clear();
     logs.reset();
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);

@@ -15,6 +15,7 @@
 #include "game/battle/EnemyManager.h"
 #include "game/battle/GameCharacterManager.h"
 #include "game/content/CharacterData.h"
+#include "engine/platform/LaunchOptions.h"
 #include "game/scenes/FightScene.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/game/scenes/FramePrediction.h"
@@ -35,8 +36,9 @@ protected:
 TEST_F(FightSceneScreenshotTest, TheBoardAndBothTeamsAreDrawnWhereTheLayoutPutsThem) {
     Attach();
     GameScenes::RegisterAll();
+    // Opened as `--scene fight` opens it: the scene service loads it instead of the first level.
+    Engine::LaunchOptions::startScene = FightScene::SceneName;
     SceneManager::LoadScene(GameScenes::BaseSceneIndex);
-    SceneManager::LoadSceneAsync(FightScene::SceneName, LoadSceneMode::Additive).Forget();
     ASSERT_TRUE(RunUntil(
         [] {
             auto* scene = FindObjectOfType<FightScene>();
@@ -94,8 +96,9 @@ TEST_F(FightSceneScreenshotTest, TheBoardAndBothTeamsAreDrawnWhereTheLayoutPutsT
 TEST_F(FightSceneScreenshotTest, TheBoardFillsTheWidthWithThePlayersHalfAtTheBottom) {
     Attach();
     GameScenes::RegisterAll();
+    // Opened as `--scene fight` opens it: the scene service loads it instead of the first level.
+    Engine::LaunchOptions::startScene = FightScene::SceneName;
     SceneManager::LoadScene(GameScenes::BaseSceneIndex);
-    SceneManager::LoadSceneAsync(FightScene::SceneName, LoadSceneMode::Additive).Forget();
     ASSERT_TRUE(RunUntil(
         [] {
             auto* scene = FindObjectOfType<FightScene>();

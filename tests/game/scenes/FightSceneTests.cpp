@@ -16,6 +16,7 @@
 #include "game/content/CharacterData.h"
 #include "game/content/ConfigDatabase.h"
 #include "engine/json/AssetReader.h"
+#include "engine/platform/LaunchOptions.h"
 #include "game/scenes/FightScene.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/support/EngineFixture.h"
@@ -31,8 +32,9 @@ protected:
     // Loads the base scene and the fight scene, and waits until both teams stand on the board.
     FightScene& Open() {
         GameScenes::RegisterAll();
+        // Opened as `--scene fight` opens it: the scene service loads it instead of the first level.
+        Engine::LaunchOptions::startScene = FightScene::SceneName;
         Engine::SceneManager::LoadScene(GameScenes::BaseSceneIndex);
-        Engine::SceneManager::LoadSceneAsync(FightScene::SceneName, Engine::LoadSceneMode::Additive).Forget();
         EXPECT_TRUE(RunUntil(
             [] {
                 auto* scene = Engine::FindObjectOfType<FightScene>();

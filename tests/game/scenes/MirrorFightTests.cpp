@@ -8,6 +8,7 @@
 #include "engine/core/Core.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/LaunchOptions.h"
 #include "engine/platform/Paths.h"
 #include "game/battle/CharacterBase.h"
 #include "game/battle/CombatManager.h"
@@ -46,9 +47,12 @@ protected:
         EXPECT_TRUE(Engine::Files::WriteAllBytesAtomic(asset, Engine::Json{{"players", players}, {"enemies", enemies}}.dump()));
 
         GameScenes::RegisterAll();
-        Engine::SceneManager::Register(90, "mirror", [asset](Engine::Scene&) { FightScene::BuildFromAsset(asset); });
+        // The fight scene plays the mirror instead of the demo, opened as `--scene fight` opens it
+        // (the scene service loads it instead of the first level).
+        Engine::SceneManager::Register(FightScene::BuildIndex, FightScene::SceneName,
+                                       [asset](Engine::Scene&) { FightScene::BuildFromAsset(asset); });
+        Engine::LaunchOptions::startScene = FightScene::SceneName;
         Engine::SceneManager::LoadScene(GameScenes::BaseSceneIndex);
-        Engine::SceneManager::LoadSceneAsync("mirror", Engine::LoadSceneMode::Additive).Forget();
         EXPECT_TRUE(RunUntil(
             [] {
                 auto* scene = Engine::FindObjectOfType<FightScene>();
