@@ -1,5 +1,7 @@
 #include "engine/cloud/GuestSignIn.h"
 
+#include <functional>
+
 #include "engine/cloud/GuestAccountFile.h"
 #include "engine/core/Log.h"
 #include "engine/tasks/TaskCompletionSource.h"
@@ -10,7 +12,12 @@ struct GuestSignIn::State {
     std::shared_ptr<IDocumentStore> store;
     GuestAccountFile file;
     std::optional<GuestAccount> account; // set once registered
-    std::optional<TaskCompletionSource<GuestSignInResult>> pending;
+    // The sign-in under way: every caller waits on `done` and copies `result`.
+    struct Pending {
+        TaskCompletionSource<void> done;
+        std::shared_ptr<GuestSignInResult> result = std::make_shared<GuestSignInResult>();
+    };
+    std::optional<Pending> pending;
 };
 
 GuestSignIn::GuestSignIn(std::shared_ptr<IDocumentStore> store) : GuestSignIn(std::move(store), GuestAccountFile::DefaultPath()) {}
@@ -29,39 +36,65 @@ std::optional<GuestAccount> GuestSignIn::CurrentAccount() const { return state->
 
 Task<GuestSignInResult> GuestSignIn::SignInAsGuest() {
     auto s = state;
-    if (!s->pending) {
-        s->pending.emplace();
-        TaskCompletionSource<GuestSignInResult> source = *s->pending;
-        Run(s).Forget();
-        co_return co_await source.GetTask();
-    }
-    TaskCompletionSource<GuestSignInResult> shared = *s->pending;
-    co_return co_await shared.GetTask();
+    const bool first = !s->pending;
+    if (first) s->pending.emplace();
+    const State::Pending pending = *s->pending;
+    if (first) Run(s).Forget();
+    co_await pending.done.GetTask();
+    co_return *pending.result;
 }
 
-Task<void> GuestSignIn::Run(std::shared_ptr<State> s) {
-    GuestSignInResult result;
+namespace {
+
+// What the worker made of the account file; `error` set when it could not be read or written.
+struct AccountStep {
+    GuestAccountFile::Contents contents;
+    std::string error;
+};
+
+AccountStep OnWorker(const std::function<GuestAccountFile::Contents()>& step) {
+    AccountStep out;
     try {
-        const GuestAccountFile file = s->file;
-        GuestAccountFile::Contents contents =
-            co_await RunOnWorkerThread<GuestAccountFile::Contents>([file] { return file.LoadOrCreate(); });
-        const StoreResult registration = co_await s->store->RegisterPlayer(contents.account);
-        result.status = registration.status;
-        result.error = registration.error;
-        if (registration.Ok()) {
-            if (!contents.registered) {
-                contents.registered = true;
-                co_await RunOnWorkerThread([file, contents] { file.Save(contents); });
-            }
-            s->account = contents.account;
-            result.userId = contents.account.userId;
-        }
+        out.contents = step();
     } catch (const std::exception& e) {
-        result = {StoreStatus::Failed, {}, e.what()};
+        out.error = e.what();
     }
-    TaskCompletionSource<GuestSignInResult> source = *s->pending;
+    return out;
+}
+
+} // namespace
+
+Task<void> GuestSignIn::Run(std::shared_ptr<State> s) {
+    // Work handed to a worker is a named local: GCC 12 destroys temporaries that own memory
+    // twice when they sit inside a co_await expression.
+    const GuestAccountFile file = s->file;
+    std::function<AccountStep()> load = [file] { return OnWorker([&] { return file.LoadOrCreate(); }); };
+    AccountStep loaded = co_await RunOnWorkerThread<AccountStep>(std::move(load));
+    GuestSignInResult result{StoreStatus::Failed, {}, loaded.error};
+    if (loaded.error.empty()) {
+        const StoreResult registration = co_await s->store->RegisterPlayer(loaded.contents.account);
+        result = {registration.status, {}, registration.error};
+        if (registration.Ok() && !loaded.contents.registered) {
+            GuestAccountFile::Contents contents = loaded.contents;
+            contents.registered = true;
+            std::function<AccountStep()> save = [file, contents] {
+                return OnWorker([&] {
+                    file.Save(contents);
+                    return contents;
+                });
+            };
+            const AccountStep saved = co_await RunOnWorkerThread<AccountStep>(std::move(save));
+            if (!saved.error.empty()) result = {StoreStatus::Failed, {}, saved.error};
+        }
+        if (result.Ok()) {
+            s->account = loaded.contents.account;
+            result.userId = loaded.contents.account.userId;
+        }
+    }
+    State::Pending pending = *s->pending;
     s->pending.reset();
-    source.TrySetResult(std::move(result));
+    *pending.result = std::move(result);
+    pending.done.TrySetResult();
 }
 
 } // namespace Engine

@@ -11,15 +11,17 @@ namespace Engine {
 
 template <class R>
 Task<R> RunStoreRequest(std::function<R()> request) {
-    R result;
-    try {
-        result = co_await RunOnWorkerThread<R>(std::move(request));
-    } catch (const std::exception& e) {
-        result = R{};
-        result.status = StoreStatus::Failed;
-        result.error = e.what();
-    }
-    co_return result;
+    // Caught on the worker: the coroutine itself holds no try block around its await.
+    return RunOnWorkerThread<R>([request = std::move(request)]() -> R {
+        try {
+            return request();
+        } catch (const std::exception& e) {
+            R failed{};
+            failed.status = StoreStatus::Failed;
+            failed.error = e.what();
+            return failed;
+        }
+    });
 }
 
 } // namespace Engine
