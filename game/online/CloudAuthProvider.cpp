@@ -5,11 +5,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/tasks/Cancellation.h"
-#include "game/online/CloudBackends.h"
+#include "engine/cloud/CloudBackends.h"
 
 namespace Quellor::Game {
 
-CloudAuthProvider::CloudAuthProvider() : CloudAuthProvider(CloudBackends::SignIn()) {}
+CloudAuthProvider::CloudAuthProvider() : CloudAuthProvider(Engine::CloudBackends::SignIn()) {}
 
 CloudAuthProvider::CloudAuthProvider(std::shared_ptr<Engine::IGuestSignIn> auth) : auth(std::move(auth)) {}
 

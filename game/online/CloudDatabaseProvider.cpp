@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "game/online/CloudBackends.h"
+#include "engine/cloud/CloudBackends.h"
 #include "game/online/PlayerCupComparerDesc.h"
 #include "game/online/PlayerDataDocument.h"
 
@@ -17,22 +17,23 @@ void LogFailure(const char* method, const std::string& error) {
 
 } // namespace
 
-CloudDatabaseProvider::CloudDatabaseProvider() : CloudDatabaseProvider(CloudBackends::Store(), CloudBackends::SignIn()) {}
+CloudDatabaseProvider::CloudDatabaseProvider() : CloudDatabaseProvider(Engine::CloudBackends::Store(), Engine::CloudBackends::SignIn()) {}
 
 CloudDatabaseProvider::CloudDatabaseProvider(std::shared_ptr<Engine::IDocumentStore> db,
                                              std::shared_ptr<Engine::IGuestSignIn> signIn)
     : db(std::move(db)), signIn(std::move(signIn)) {}
 
-Engine::Task<> CloudDatabaseProvider::SavePlayerData(std::string key, PlayerData playerData) {
+Engine::Task<bool> CloudDatabaseProvider::SavePlayerData(std::string key, PlayerData playerData) {
     const std::shared_ptr<Engine::IDocumentStore> store = db;
     const std::optional<Engine::GuestAccount> writer = signIn->CurrentAccount();
     if (!writer) {
         LogFailure("SavePlayerData", "nobody is signed in");
-        co_return;
+        co_return false;
     }
     const Engine::StoreResult result = co_await store->MergeWrite(*writer, PlayerDataDocument::Collection, key,
                                                                   PlayerDataDocument::ToFields(playerData));
     if (!result.Ok()) LogFailure("SavePlayerData", std::string(Engine::StoreStatusName(result.status)) + ": " + result.error);
+    co_return result.Ok();
 }
 
 Engine::Task<PlayerDataRead> CloudDatabaseProvider::GetPlayerData(std::string key) {

@@ -16,7 +16,7 @@ public:
     CloudDatabaseProvider();
     CloudDatabaseProvider(std::shared_ptr<Engine::IDocumentStore> db, std::shared_ptr<Engine::IGuestSignIn> signIn);
 
-    Engine::Task<> SavePlayerData(std::string key, PlayerData playerData) override;
+    Engine::Task<bool> SavePlayerData(std::string key, PlayerData playerData) override;
     Engine::Task<PlayerDataRead> GetPlayerData(std::string key) override;
     Engine::Task<LeagueQueryResult> GetPlayersInSameLeague(int minCup, int maxCup, int playerCount) override;
 

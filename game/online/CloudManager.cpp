@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/cloud/CrashReportLogSink.h"
 #include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -35,9 +36,16 @@ Engine::Task<> CloudManager::Init() {
     const CloudDependencyStatus status = co_await check();
     if (status == CloudDependencyStatus::Available) {
         isInitialized = true;
+        crashReports = std::make_shared<Engine::CrashReportLogSink>();
+        Engine::Log::AddSink(crashReports);
         co_return;
     }
     Engine::Log::Error(std::string("Could not resolve all cloud dependencies: ") + ToString(status));
+}
+
+void CloudManager::OnDestroy() {
+    if (crashReports) Engine::Log::RemoveSink(crashReports);
+    crashReports = nullptr;
 }
 
 } // namespace Quellor::Game

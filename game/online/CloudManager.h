@@ -2,8 +2,10 @@
 // Checks once, at start-up, that the cloud backends (sign-in, player database, crash log) can be
 // used, and marks the cloud initialised when they can; crash-log lines are written only then.
 #include <functional>
+#include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/tasks/Task.h"
 #include "game/online/CloudDependencyStatus.h"
@@ -27,8 +29,12 @@ public:
     bool App() const { return isInitialized; }
     bool IsInitialized() const { return isInitialized; }
 
+    void OnDestroy() override;
+
 private:
     bool isInitialized = false;
+    // Collects the "HANDLED: " lines for the crash reporter while the cloud is initialised.
+    std::shared_ptr<Engine::ILogSink> crashReports;
 };
 
 } // namespace Quellor::Game

@@ -26,8 +26,8 @@ struct LeagueQueryResult {
 class IDatabaseProvider {
 public:
     virtual ~IDatabaseProvider() = default;
-    // Writes all four fields with merge under the key; callers need not await it.
-    virtual Engine::Task<> SavePlayerData(std::string key, PlayerData playerData) = 0;
+    // Writes all four fields with merge under the key; true once written. Callers need not await it.
+    virtual Engine::Task<bool> SavePlayerData(std::string key, PlayerData playerData) = 0;
     virtual Engine::Task<PlayerDataRead> GetPlayerData(std::string key) = 0;
     // Players with minCup <= cups <= maxCup, at most playerCount, most cups first.
     virtual Engine::Task<LeagueQueryResult> GetPlayersInSameLeague(int minCup, int maxCup, int playerCount) = 0;

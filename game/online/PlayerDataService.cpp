@@ -24,7 +24,9 @@ void PlayerDataService::OnAuthStateChanged() {
 }
 
 void PlayerDataService::RetryLoad() {
-    if (playerData || loading || !AuthService::Auth().IsAuthenticated()) return;
+    if (!AuthService::Auth().IsAuthenticated()) return;
+    if (playerData && unsaved) Save(AuthService::Auth().GetUserId().value_or(""));
+    if (playerData || loading) return;
     StartLoad();
 }
 
@@ -104,7 +106,14 @@ void PlayerDataService::UpdatePlayerCups(int modifyAmount) {
 
 void PlayerDataService::Save(const std::string& key) {
     if (!AuthService::Auth().IsAuthenticated()) return;
-    DatabaseService::Database().SavePlayerData(key, *playerData).Forget();
+    Write(key).Forget(*this);
+}
+
+Engine::Task<> PlayerDataService::Write(std::string key) {
+    unsaved = false;
+    const bool written = co_await DatabaseService::Database().SavePlayerData(key, *playerData);
+    // Every write sends the whole record, so a later success covers an earlier failure.
+    if (!written) unsaved = true;
 }
 
 } // namespace Quellor::Game

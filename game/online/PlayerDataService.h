@@ -2,7 +2,8 @@
 // The signed-in player's profile: read from the cloud after sign-in, or created and written for a
 // new player; later icon, name and cup changes are made here first and then written. While
 // signed in without a profile (a failed read, a user restored from an earlier run) it tries the
-// load again every 60 seconds; only one load runs at a time, so each load announces once.
+// load again every 60 seconds; only one load runs at a time, so each load announces once. A
+// change whose write failed is written again at the next 60-second tick.
 #include <optional>
 #include <string>
 
@@ -57,9 +58,12 @@ private:
     void StartLoad();
     void RetryLoad();
     void Save(const std::string& key);
+    Engine::Task<> Write(std::string key);
 
     std::optional<Game::PlayerData> playerData;
     bool loading = false;
+    // The last write failed: the cloud lacks a change the running game holds.
+    bool unsaved = false;
     Engine::Subscription authSubscription;
 };
 
