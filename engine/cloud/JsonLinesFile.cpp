@@ -6,6 +6,7 @@
 
 #include "engine/core/FileRotation.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 
 namespace Engine {
@@ -25,7 +26,15 @@ std::string JsonLinesFile::FullPath() const {
 
 bool JsonLinesFile::Append(const Json& line) {
     const std::string text = DumpJson(line) + "\n";
-    const std::string path = FullPath();
+    std::string path;
+    if (logFailures) {
+        path = FullPath();
+    } else {
+        // PersistentDataPath logs when it cannot make the folder; a quiet file must not.
+        const std::string folder = Paths::PersistentDataFolder();
+        Files::CreateDirectories(folder);
+        path = Paths::Combine(folder, fileName);
+    }
     std::lock_guard lock(WriteMutex());
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
@@ -34,7 +43,7 @@ bool JsonLinesFile::Append(const Json& line) {
     if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
     if (out) out.flush();
     if (out) return true;
-    if (lastFailedPath != path) {
+    if (logFailures && lastFailedPath != path) {
         lastFailedPath = path;
         Log::Error("Cannot append to " + path);
     }

@@ -14,8 +14,9 @@ class JsonLinesFile {
 public:
     static constexpr std::uintmax_t DefaultMaxBytes = 2u << 20;
 
-    explicit JsonLinesFile(std::string fileName, std::uintmax_t maxBytes = DefaultMaxBytes)
-        : fileName(std::move(fileName)), maxBytes(maxBytes) {}
+    // `logFailures` false keeps a failing write quiet, for files fed from the log itself.
+    explicit JsonLinesFile(std::string fileName, std::uintmax_t maxBytes = DefaultMaxBytes, bool logFailures = true)
+        : fileName(std::move(fileName)), maxBytes(maxBytes), logFailures(logFailures) {}
 
     // The file's full path under the current persistent data folder.
     std::string FullPath() const;
@@ -25,6 +26,7 @@ public:
 private:
     std::string fileName;
     std::uintmax_t maxBytes;
+    bool logFailures;
     std::string lastFailedPath;
 };
 

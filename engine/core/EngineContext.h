@@ -37,6 +37,7 @@ enum class ContextSlot {
     ApplicationInfo,
     LinkOpener,
     Analytics,
+    CloudBackends,
     AudioMixerGroups,
     LayerNames,
     Drawables,

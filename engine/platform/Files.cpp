@@ -123,6 +123,10 @@ FileReadResult Files::ReadAllBytes(const std::string& path) {
 }
 
 bool Files::WriteAllBytesAtomic(const std::string& path, std::string_view data, std::string* error) {
+    return WriteAllBytesAtomic(path, data, 0666, error);
+}
+
+bool Files::WriteAllBytesAtomic(const std::string& path, std::string_view data, unsigned mode, std::string* error) {
     if (path.empty()) {
         SetError(error, "cannot write a file with an empty path");
         return false;
@@ -133,7 +137,7 @@ bool Files::WriteAllBytesAtomic(const std::string& path, std::string_view data, 
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
         temp = path + std::string(TemporaryMark) + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
-        fd = OpenRetrying(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = OpenRetrying(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {

@@ -27,6 +27,9 @@ public:
     // writes a temporary file in the same folder, syncs it, then renames it over the target.
     // On failure the target is untouched, no temporary is left behind and `error` says why.
     static bool WriteAllBytesAtomic(const std::string& path, std::string_view data, std::string* error = nullptr);
+    // The same with the file's permission bits (before the umask), e.g. 0600 for a file only
+    // its owner may read; the bits hold from the moment the temporary is created.
+    static bool WriteAllBytesAtomic(const std::string& path, std::string_view data, unsigned mode, std::string* error);
 
     // True when anything (file, folder, ...) exists at the path.
     static bool Exists(const std::string& path);

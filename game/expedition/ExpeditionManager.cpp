@@ -32,6 +32,7 @@ int ActiveLevelIndex() {
 void ExpeditionManager::Awake() {
     SingletonComponent::Awake();
     ProviderSlot<IRoundFlow>::Provide(*this, *this);
+    Engine::ProviderSlot<IExpeditionGoal>::Provide(*this, *this);
 }
 
 void ExpeditionManager::Start() {
@@ -43,6 +44,7 @@ void ExpeditionManager::Start() {
 void ExpeditionManager::OnDestroy() {
     SingletonComponent::OnDestroy();
     ProviderSlot<IRoundFlow>::Withdraw(*this);
+    Engine::ProviderSlot<IExpeditionGoal>::Withdraw(*this);
 }
 
 Engine::Task<void> ExpeditionManager::StartRun() {

@@ -12,6 +12,7 @@
 #include "engine/events/Subscription.h"
 #include "engine/tasks/Task.h"
 #include "game/battle/IRoundFlow.h"
+#include "game/online/IExpeditionGoal.h"
 #include "game/content/RoundData.h"
 #include "game/expedition/ExpeditionState.h"
 #include "game/content/RewardData.h"
@@ -24,7 +25,7 @@ namespace Quellor::Game {
 
 class CampaignLevelData;
 
-class ExpeditionManager : public Engine::SingletonComponent<ExpeditionManager>, public IRoundFlow {
+class ExpeditionManager : public Engine::SingletonComponent<ExpeditionManager>, public IRoundFlow, public IExpeditionGoal {
 public:
     static constexpr int RunStartMilliseconds = 40;
     static constexpr int FirstRoundMilliseconds = 10;
@@ -62,7 +63,7 @@ public:
     const CampaignLevelData* GetCurrentLevelData() const override;
     int RoundCount() const;
     int PlayerMaxHealth() const;
-    int MaxWinCount() const;
+    int MaxWinCount() const override;
     // The data of the current round; a round past the level's list (or no level) reads as a
     // default bot round, so the fight still has a type.
     const RoundData& GetRoundData() const override;

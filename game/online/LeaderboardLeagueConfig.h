@@ -1,5 +1,6 @@
 #pragma once
-// One league: the cup range it covers (minCup included, maxCup not) and its arena.
+// One league: the cup range it covers and its arena. minCup is included; maxCup is excluded when
+// the player's league is chosen and included in the board query.
 #include <string>
 
 #include "game/online/ArenaData.h"
@@ -7,7 +8,9 @@
 namespace Quellor::Game {
 
 struct LeaderboardLeagueConfig {
-    std::string name;
+    std::string leagueName;
+    // A sprite name of the sprite registry.
+    std::string leagueIcon;
     int minCup = 0;
     int maxCup = 0;
     ArenaData arenaData;

@@ -1,32 +1,48 @@
 #pragma once
-// Leagues ranked by cups: the league of the player's cups and the cups a finished run won or
-// lost. The cups live in the signed-in player's profile; without one a run counts no cups and the
-// player stands in the league of 0 cups.
+// Leagues ranked by cups: the cups a finished run wins or loses (added to the cloud profile), the
+// league of a cup count, and the league board, kept in "leaderboard_system" and queried again
+// only once it is older than the interval. A failed query keeps the saved board.
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/SingletonComponent.h"
-#include "game/online/LeaderboardLeagueConfig.h"
+#include "engine/tasks/Task.h"
+#include "game/online/LeaderboardData.h"
+#include "game/online/LeaderboardSystemEntity.h"
+#include "game/online/PlayerData.h"
 
 namespace Quellor::Game {
 
-class LeaderboardSystem : public Engine::SingletonComponent<LeaderboardSystem> {
+class LeaderboardSystem : public Engine::SingletonComponent<LeaderboardSystem, Engine::SingletonSetIn::Start> {
 public:
-    // In ascending cup order; the first is the league of a new player.
-    std::vector<LeaderboardLeagueConfig> leagues;
-    // The cups won (positive) or lost (negative) by the last finished run; 0 when it did not
-    // count for the leagues. Kept until the menu has shown it.
+    // Set by the scene builder.
+    Game::LeaderboardData leaderboardData;
+    int LeaguePlayerCount = 50;
+    int leagueUpdateIntervalSeconds = 600;
+    // The cups won (positive) or lost (negative) by the last finished run that counted, not yet
+    // shown; 0 when the last run did not count. Never saved.
     int CollectedCup = 0;
 
-    // The first league with minCup <= cups < maxCup, else the first league; null with no leagues.
-    const LeaderboardLeagueConfig* GetCurrentLeague() const;
-    // Works out the run's cups; false (and no cups) when the run does not count for the leagues:
-    // the league feature locked, no profile loaded or nobody signed in.
+    const Game::LeaderboardData& LeaderboardData() const { return leaderboardData; }
+    // The live entity (a stand-in without a save service).
+    LeaderboardSystemEntity& GetData();
+
+    // Works out the run's cups and adds them to the profile; false (and CollectedCup 0) when the
+    // run does not count: the league feature locked, no profile, or nobody signed in.
     bool OnExpeditionCompleted(bool isWin, int health, int winCount);
+    // The first league with minCup <= cup < maxCup, else entry 0; null only with no leagues.
+    const LeaderboardLeagueConfig* GetLeagueByCup(int cup) const;
+    // The league of the profile's cups (0 without a profile or cups).
+    const LeaderboardLeagueConfig* GetCurrentLeague() const;
+    // The league board, most cups first, with the player's own row; null without a profile.
+    Engine::Task<std::optional<std::vector<PlayerData>>> GetLeaguePlayers();
+
+    void Start() override;
 
 private:
-    // The profile's cups, 0 without a profile.
-    int PlayerCups() const;
+    std::shared_ptr<LeaderboardSystemEntity> entity;
 };
 
 } // namespace Quellor::Game

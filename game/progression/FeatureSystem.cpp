@@ -4,6 +4,7 @@
 #include "BaseScripts/Runtime/TovaneServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProviderSlot.h"
 #include "engine/core/World.h"
 #include "game/progression/PlayerLevelSystem.h"
 
@@ -21,7 +22,13 @@ void FeatureSystem::Awake() {
         return;
     }
     instance = this;
+    Engine::ProviderSlot<ILeagueFeature>::Provide(*this, *this);
     Engine::DontDestroyOnLoad(gameObject());
+}
+
+void FeatureSystem::OnDestroy() {
+    Engine::ProviderSlot<ILeagueFeature>::Withdraw(*this);
+    SingletonComponent::OnDestroy();
 }
 
 void FeatureSystem::Start() {

@@ -9,11 +9,12 @@
 #include "engine/events/Event.h"
 #include "engine/events/Subscription.h"
 #include "game/content/FeatureConfig.h"
+#include "game/online/ILeagueFeature.h"
 #include "game/progression/FeatureSystemEntity.h"
 
 namespace Quellor::Game {
 
-class FeatureSystem : public Engine::SingletonComponent<FeatureSystem> {
+class FeatureSystem : public Engine::SingletonComponent<FeatureSystem>, public ILeagueFeature {
 public:
     using FeatureUnlocked = Engine::Event<const FeatureConfig*>;
 
@@ -35,8 +36,12 @@ public:
     // (features of level 0 or below are left to the silent pass).
     void OnPlayerLevelUp(int newLevel);
 
+    // The leagues ask whether the Leaderboard feature is unlocked.
+    bool IsLeagueUnlocked() override { return IsUnlocked(FeatureConfig::FeatureType::Leaderboard); }
+
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     FeatureSystemEntity& Entity();

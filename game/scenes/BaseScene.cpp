@@ -12,6 +12,11 @@
 #include "game/battle/StatsSystem.h"
 #include "game/content/ConfigDatabase.h"
 #include "game/expedition/ItemSystem.h"
+#include "game/online/AuthService.h"
+#include "game/online/CloudManager.h"
+#include "game/online/DatabaseService.h"
+#include "game/online/LeaderboardSystem.h"
+#include "game/online/PlayerDataService.h"
 #include "game/progression/CharacterSystem.h"
 #include "game/progression/ChestManager.h"
 #include "game/progression/FeatureSystem.h"
@@ -19,6 +24,7 @@
 #include "game/progression/PlayerLevelSystem.h"
 #include "game/progression/PotionSystem.h"
 #include "game/progression/RewardSystem.h"
+#include "game/scenes/GameLoader.h"
 
 namespace Quellor::Game {
 
@@ -51,6 +57,17 @@ void AddTransitionFader() {
     canvas.AddComponent<Tovane::BaseServices::SceneServices::SceneTransitionController>().transitionImage = &group;
 }
 
+// The online services. The sign-in and profile services (created here, so before any start) must
+// exist before the loader starts the first sign-in; the leagues keep the run's cups for the menu.
+void AddOnlineServices(Engine::GameObject& systems) {
+    systems.AddComponent<CloudManager>();
+    systems.AddComponent<AuthService>();
+    systems.AddComponent<DatabaseService>();
+    systems.AddComponent<PlayerDataService>();
+    systems.AddComponent<LeaderboardSystem>();
+    systems.AddComponent<GameLoader>();
+}
+
 // The game's persistent systems: the base scene is never unloaded, so the menu and battle scenes
 // both reach them. Created after the locator, in the order their starts need.
 void AddGameSystems(const ConfigDatabase& db) {
@@ -73,6 +90,7 @@ void AddGameSystems(const ConfigDatabase& db) {
     systems.AddComponent<PotionSystem>().RecipeData = &db.GetRecipeData();
     // Initialised by the game's start-up; chests, potions and the reminders schedule through it.
     systems.AddComponent<NotificationSystem>().dailyNotificationsConfig = &db.GetDailyNotificationsConfig();
+    AddOnlineServices(systems);
 }
 
 } // namespace

@@ -95,13 +95,15 @@ void GameScene::Build(Engine::Scene&) {
         cameraObject.AddComponent<Engine::AudioListener>();
     }
 
-    // The leagues are read by the menu after the run as well (the rewards live in the base scene).
-    auto& leagues = GameObject::Create("LeaderboardSystem").AddComponent<LeaderboardSystem>();
-    LeaderboardLeagueConfig league;
-    league.name = "Meadow";
-    league.maxCup = 1000000;
-    league.arenaData = {"meadow", Engine::Prefabs::Find(ArenaTemplate), "arena_meadow"};
-    leagues.leagues.push_back(league);
+    // The leagues live in the base scene; until league content exists the one league and its arena
+    // are given here.
+    if (LeaderboardSystem* leagues = LeaderboardSystem::Instance(); leagues && leagues->leaderboardData.leagueConfigs.empty()) {
+        LeaderboardLeagueConfig league;
+        league.leagueName = "Meadow";
+        league.maxCup = 1000000;
+        league.arenaData = {"meadow", Engine::Prefabs::Find(ArenaTemplate), "arena_meadow"};
+        leagues->leaderboardData.leagueConfigs.push_back(league);
+    }
 
     GameObject::Create("Arena").AddComponent<ArenaManager>();
     auto& board = GameObject::Create("Board");
