@@ -101,10 +101,12 @@ FileLogSink::FileLogSink(const std::string& path) : impl(std::make_unique<Impl>(
 }
 
 std::shared_ptr<FileLogSink> FileLogSink::Rotating(const std::string& path, int keepFiles, std::uintmax_t maxBytes) {
+    // The earlier runs' logs move aside before this run's file is opened.
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) RotateFiles(path, keepFiles);
     auto sink = std::shared_ptr<FileLogSink>(new FileLogSink(path));
     sink->impl->keepFiles = keepFiles;
     sink->impl->maxBytes = maxBytes;
-    sink->impl->Rotate();
     return sink;
 }
 

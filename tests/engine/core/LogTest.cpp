@@ -41,6 +41,9 @@ TEST(LogTest, ARotatingLogKeepsAFewFilesAndStartsAfreshPastItsSize) {
     EXPECT_EQ(Read(path + ".1"), "[Info] run 3\n");
     EXPECT_EQ(Read(path + ".2"), "[Info] run 2\n");
     EXPECT_FALSE(std::filesystem::exists(path + ".3"));
+    const std::string fresh = dir.Join("fresh.log");
+    Engine::FileLogSink::Rotating(fresh, 3, 1 << 20)->Write(Engine::LogLevel::Info, "first run");
+    EXPECT_FALSE(std::filesystem::exists(fresh + ".1")) << "a first run has nothing to move aside";
 
     const std::string capped = dir.Join("capped.log");
     auto small = Engine::FileLogSink::Rotating(capped, 2, 40);
