@@ -10,42 +10,14 @@
 #include "engine/platform/Paths.h"
 #include "game/battle/StatsSystem.h"
 #include "game/content/ConfigDatabase.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/ContentCopyFixture.h"
 
 namespace {
 
 using namespace Quellor::Game;
 
 // A copy of the game's assets in a temporary folder, so one test can break one file.
-class ConfigDatabaseTests : public TestSupport::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        std::filesystem::copy(TestSupport::SourceDir() / "assets", assets.Path() / "assets",
-                              std::filesystem::copy_options::recursive);
-        Engine::Paths::SetAssetsPath((assets.Path() / "assets").string());
-    }
-    void TearDown() override {
-        Engine::Paths::SetAssetsPath("");
-        EngineFixture::TearDown();
-    }
-    void Edit(const std::string& file, const std::function<void(Engine::Json&)>& change) {
-        const auto path = assets.Path() / "assets" / file;
-        std::ifstream in(path);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        Engine::Json json = *Engine::ParseJson(text);
-        change(json);
-        std::ofstream(path) << Engine::DumpJson(json, 2);
-    }
-    bool HasError(const std::string& text) const {
-        for (const std::string& error : database.Errors())
-            if (error.find(text) != std::string::npos) return true;
-        return false;
-    }
-
-    TestSupport::TempDir assets;
-    ConfigDatabase database;
-};
+class ConfigDatabaseTests : public TestSupport::ContentCopyFixture {};
 
 TEST_F(ConfigDatabaseTests, TheStatEntriesServeTheStatsSystem) {
     ASSERT_TRUE(database.Load());

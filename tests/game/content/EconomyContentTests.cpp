@@ -10,7 +10,7 @@
 #include "engine/json/Json.h"
 #include "engine/platform/Paths.h"
 #include "game/content/ConfigDatabase.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/ContentCopyFixture.h"
 
 namespace {
 
@@ -18,35 +18,7 @@ using namespace Quellor::Game;
 
 // The game's reward, chest and potion configs, read from a copy of the assets so one test can
 // break one file.
-class EconomyContentTests : public TestSupport::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        std::filesystem::copy(TestSupport::SourceDir() / "assets", assets.Path() / "assets",
-                              std::filesystem::copy_options::recursive);
-        Engine::Paths::SetAssetsPath((assets.Path() / "assets").string());
-    }
-    void TearDown() override {
-        Engine::Paths::SetAssetsPath("");
-        EngineFixture::TearDown();
-    }
-    void Edit(const std::string& file, const std::function<void(Engine::Json&)>& change) {
-        const auto path = assets.Path() / "assets" / file;
-        std::ifstream in(path);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        Engine::Json json = *Engine::ParseJson(text);
-        change(json);
-        std::ofstream(path) << Engine::DumpJson(json, 2);
-    }
-    bool HasError(const std::string& text) const {
-        for (const std::string& error : database.Errors())
-            if (error.find(text) != std::string::npos) return true;
-        return false;
-    }
-
-    TestSupport::TempDir assets;
-    ConfigDatabase database;
-};
+class EconomyContentTests : public TestSupport::ContentCopyFixture {};
 
 TEST_F(EconomyContentTests, EveryRewardIdHasItsConfigurationAndContainsLookupsFindTheIntendedOne) {
     ASSERT_TRUE(database.Load()) << database.Errors().front();
