@@ -26,6 +26,7 @@
 #include "game/expedition/FloatingTextController.h"
 #include "game/expedition/GameCameraManager.h"
 #include "game/expedition/GameEconomyManager.h"
+#include "game/content/ConfigDatabase.h"
 #include "game/expedition/GamePowerUpManager.h"
 #include "game/online/LeaderboardSystem.h"
 #include "game/scenes/FightScene.h"
@@ -122,7 +123,8 @@ void GameScene::Build(Engine::Scene&) {
     GameObject::Create("GameCharacterManager").AddComponent<GameCharacterManager>();
     GameObject::Create("EnemyManager").AddComponent<EnemyManager>();
     GameObject::Create("GameEconomyManager").AddComponent<GameEconomyManager>();
-    GameObject::Create("GamePowerUpManager").AddComponent<GamePowerUpManager>();
+    GameObject::Create("GamePowerUpManager").AddComponent<GamePowerUpManager>().powerUpSettings =
+        &ConfigDatabase::Game().GetPowerUpSettings();
     GameObject::Create("AbilitySystem").AddComponent<AbilitySystem>();
 
     auto& director = GameObject::Create("GameCameraManager").AddComponent<GameCameraManager>();

@@ -12,6 +12,15 @@ namespace Quellor::Game {
 
 namespace {
 
+Engine::GameObject& BuildBeamHit(Engine::Transform* parent);
+
+// The glow's template of the current Application: the database's ability assets are read once a
+// process, so a later Application (a tool playing many seeds) may not have it registered yet.
+Engine::PrefabRef HitTemplate() {
+    if (Engine::Prefabs::Has(StrikeAbilityPrefabs::DarkChannelHit)) return Engine::Prefabs::Find(StrikeAbilityPrefabs::DarkChannelHit);
+    return Engine::Prefabs::Register(StrikeAbilityPrefabs::DarkChannelHit, BuildBeamHit);
+}
+
 Engine::GameObject& BuildBeam(Engine::Transform* parent) {
     Engine::GameObject& go = Engine::GameObject::Create(StrikeAbilityPrefabs::DarkChannelBeam, parent);
     auto& line = go.AddComponent<Engine::LineRenderer>();
@@ -21,7 +30,7 @@ Engine::GameObject& BuildBeam(Engine::Transform* parent) {
     line.endColor = {0.85f, 0.45f, 1.0f, 0.9f};
     auto& beam = go.AddComponent<LineRendererProjectile>();
     beam.lineRenderer = &line;
-    beam.hitParticle = Engine::Prefabs::Find(StrikeAbilityPrefabs::DarkChannelHit);
+    beam.hitParticle = HitTemplate();
     return go;
 }
 
