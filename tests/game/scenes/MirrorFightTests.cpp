@@ -75,10 +75,11 @@ protected:
 
 class MirrorAtStars : public MirrorFightTests, public ::testing::WithParamInterface<int> {};
 
-TEST_P(MirrorAtStars, EndsSoonAfterTheOvertimeAtTheLatest) {
+// The content alone ends an even fight: the overtime never has to start.
+TEST_P(MirrorAtStars, EndsBeforeTheOvertime) {
     const float seconds = PlayMirror(GetParam());
     EXPECT_GT(seconds, 0.0f);
-    EXPECT_LT(seconds, CombatManager::OvertimeAfterSeconds + 30.0f);
+    EXPECT_LT(seconds, CombatManager::OvertimeAfterSeconds) << GetParam() << " stars";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStarLevel, MirrorAtStars, ::testing::Values(1, 2, 3, 4));
