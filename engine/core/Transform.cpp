@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -10,8 +11,10 @@
 namespace Engine {
 
 void Transform::SetLocalPosition(Vector3 value) {
+    // Layout writes the same position every frame; the kept matrices stay right for it.
+    const bool same = std::memcmp(&value, &localPos, sizeof value) == 0;
     localPos = value;
-    InvalidateWorld();
+    if (!same) InvalidateWorld();
 }
 void Transform::SetLocalRotation(Quaternion value) {
     localRot = value.Normalized();

@@ -111,8 +111,11 @@ void Canvas::SyncToScreen() {
     if (!isRootCanvas()) return;
     RectTransform* rt = rectTransform();
     if (rt == nullptr) return;
-    float sf = scaleFactor();
-    float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+    // The screen is read once: every canvas does this each frame.
+    const int width = Screen::Width(), height = Screen::Height();
+    const CanvasScaler* scaler = GetComponent<CanvasScaler>();
+    float sf = scaler != nullptr && scaler->enabled() ? scaler->ComputeScaleFactor(width, height) : ownScaleFactor;
+    float w = static_cast<float>(width), h = static_cast<float>(height);
     rt->SetAnchors({0, 0}, {0, 0});
     rt->SetPivot({0.5f, 0.5f});
     rt->SetSizeDelta({w / sf, h / sf});
