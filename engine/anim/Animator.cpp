@@ -171,6 +171,11 @@ void Animator::ApplyTriggers() {
     const RuntimeAnimatorController* layout = Layout();
     const AnimatorState* state = CurrentState();
     if (state == nullptr) return;
+    // Only a set trigger moves the animator; most frames have none, so skip the name lookups.
+    if (std::none_of(parameterValues.begin(), parameterValues.end(), [](const Parameter& p) {
+            return p.type == AnimatorControllerParameterType::Trigger && p.boolValue;
+        }))
+        return;
     for (const auto& t : layout->transitions()) {
         if (!t.fromStates.empty() && std::find(t.fromStates.begin(), t.fromStates.end(), state->name) == t.fromStates.end())
             continue;

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -9,13 +10,43 @@
 
 namespace Engine {
 
-void Transform::SetLocalPosition(Vector3 value) { localPos = value; }
-void Transform::SetLocalRotation(Quaternion value) { localRot = value.Normalized(); }
-void Transform::SetLocalScale(Vector3 value) { localScl = value; }
+void Transform::SetLocalPosition(Vector3 value) {
+    // Layout writes the same position every frame; the kept matrices stay right for it.
+    const bool same = std::memcmp(&value, &localPos, sizeof value) == 0;
+    localPos = value;
+    if (!same) InvalidateWorld();
+}
+void Transform::SetLocalRotation(Quaternion value) {
+    localRot = value.Normalized();
+    InvalidateWorld();
+}
+void Transform::SetLocalScale(Vector3 value) {
+    localScl = value;
+    InvalidateWorld();
+}
+
+void Transform::InvalidateWorld() {
+    if (!hasWorldMatrix && !hasWorldInverse) return;
+    hasWorldMatrix = false;
+    hasWorldInverse = false;
+    for (Transform* child : children) child->InvalidateWorld();
+}
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPos, localRot, localScl);
-    return parentPtr != nullptr ? parentPtr->localToWorldMatrix() * local : local;
+    if (!hasWorldMatrix) {
+        Matrix4x4 local = Matrix4x4::TRS(localPos, localRot, localScl);
+        worldMatrix = parentPtr != nullptr ? parentPtr->localToWorldMatrix() * local : local;
+        hasWorldMatrix = true;
+    }
+    return worldMatrix;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    if (!hasWorldInverse) {
+        worldInverse = localToWorldMatrix().Inverse();
+        hasWorldInverse = true;
+    }
+    return worldInverse;
 }
 
 Vector3 Transform::position() const {
@@ -24,12 +55,14 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 value) {
     localPos = parentPtr != nullptr ? parentPtr->InverseTransformPoint(value) : value;
+    InvalidateWorld();
 }
 
 Quaternion Transform::rotation() const { return parentPtr != nullptr ? (parentPtr->rotation() * localRot).Normalized() : localRot; }
 
 void Transform::SetRotation(Quaternion value) {
     localRot = parentPtr != nullptr ? (Quaternion::Inverse(parentPtr->rotation()) * value).Normalized() : value.Normalized();
+    InvalidateWorld();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -67,6 +100,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     oldList.erase(std::remove(oldList.begin(), oldList.end(), this), oldList.end());
     Transform* oldParent = parentPtr;
     parentPtr = newParent;
+    InvalidateWorld();
     Scene* targetScene = newParent != nullptr ? newParent->gameObject().scene() : gameObject().scene();
     if (newParent != nullptr) {
         newParent->children.push_back(this);
@@ -83,6 +117,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     } else {
         gameObject().scene()->roots.push_back(this);
     }
+    InvalidateWorld(); // the move to another scene may have read it without its parent
 
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -90,6 +125,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Vector3 ps = newParent != nullptr ? newParent->lossyScale() : Vector3::One();
         auto div = [](float a, float b) { return b != 0.0f ? a / b : a; };
         localScl = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+        InvalidateWorld();
     }
     OnHierarchyChanged();
     if (oldParent != nullptr) oldParent->OnHierarchyChanged();

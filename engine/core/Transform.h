@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a game object, and its place in the hierarchy.
-// World values are computed through the parent chain on every read.
+// World positions and scales are computed through the parent chain; the world matrix and its
+// inverse are kept until this transform or one of its ancestors changes.
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ public:
     Vector3 up() const { return rotation() * Vector3::Up(); }
 
     Matrix4x4 localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+    Matrix4x4 worldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
     Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint(p); }
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
@@ -68,12 +69,20 @@ private:
     friend class World;
     friend class GameObject;
     std::vector<Transform*>& SiblingList();
+    // Drops the kept matrices of this transform and its descendants (a local value or the parent changed).
+    void InvalidateWorld();
 
     Vector3 localPos;
     Quaternion localRot;
     Vector3 localScl{1, 1, 1};
     Transform* parentPtr = nullptr;
     std::vector<Transform*> children;
+    // A transform keeps matrices only while every ancestor keeps its world matrix, so dropping
+    // them can stop at a descendant that keeps none.
+    mutable Matrix4x4 worldMatrix;
+    mutable Matrix4x4 worldInverse;
+    mutable bool hasWorldMatrix = false;
+    mutable bool hasWorldInverse = false;
 };
 
 } // namespace Engine

@@ -336,6 +336,7 @@ void World::DestroyGameObjectTree(GameObject& root, bool runCallbacks) {
     Transform& rt = root.transform();
     rt.SiblingList().erase(std::remove(rt.SiblingList().begin(), rt.SiblingList().end(), &rt), rt.SiblingList().end());
     rt.parentPtr = nullptr;
+    rt.InvalidateWorld();
     // A callback may have moved part of the doomed tree elsewhere (a pooled child despawned into
     // its pool as its owner goes): it goes with the tree, so it leaves its new parent's list too.
     std::unordered_set<const GameObject*> doomed;
@@ -349,6 +350,7 @@ void World::DestroyGameObjectTree(GameObject& root, bool runCallbacks) {
         auto& siblings = t.SiblingList();
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &t), siblings.end());
         t.parentPtr = nullptr;
+        t.InvalidateWorld();
     }
     for (auto& h : tree) {
         GameObject* g = h.Get();

@@ -1,6 +1,8 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -12,7 +14,18 @@ Collider::~Collider() {
     if (registered) PhysicsSystem::Instance().Forget(*this);
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
+Rigidbody* Collider::attachedRigidbody() const {
+    const World& world = World::Current();
+    const std::uint64_t hierarchyNow = world.HierarchyVersion();
+    const std::uint64_t bodiesNow = world.ComponentTypeVersion(ComponentType::IdOf<Rigidbody>());
+    if (!bodyFound || bodyHierarchyVersion != hierarchyNow || bodySetVersion != bodiesNow) {
+        bodyFound = true;
+        bodyHierarchyVersion = hierarchyNow;
+        bodySetVersion = bodiesNow;
+        body = Handle<Rigidbody>(GetComponentInParent<Rigidbody>());
+    }
+    return body.Get();
+}
 
 void Collider::OnEnable() { PhysicsSystem::Instance().Register(*this); }
 

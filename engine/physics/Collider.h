@@ -35,6 +35,12 @@ private:
     friend class PhysicsSystem;
     std::uint64_t serial;
     bool registered = false;
+    // attachedRigidbody, asked for every pair each step; found again only when the hierarchy
+    // changed or a Rigidbody was added or destroyed.
+    mutable Handle<Rigidbody> body;
+    mutable std::uint64_t bodyHierarchyVersion = 0;
+    mutable std::uint64_t bodySetVersion = 0;
+    mutable bool bodyFound = false;
 };
 
 } // namespace Engine

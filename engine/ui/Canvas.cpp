@@ -66,8 +66,8 @@ const ICanvasCamera* Canvas::worldCamera() const {
 }
 
 float Canvas::scaleFactor() const {
-    if (auto* scaler = GetComponent<CanvasScaler>(); scaler != nullptr && scaler->enabled())
-        return scaler->ComputeScaleFactor(Screen::Width(), Screen::Height());
+    if (const CanvasScaler* fit = Scaler(); fit != nullptr && fit->enabled())
+        return fit->ComputeScaleFactor(Screen::Width(), Screen::Height());
     return ownScaleFactor;
 }
 
@@ -92,6 +92,16 @@ const std::vector<Handle<Canvas>>& Canvas::ParentCanvases() const {
     return parentCanvases;
 }
 
+const CanvasScaler* Canvas::Scaler() const {
+    const std::uint64_t now = World::Current().ComponentTypeVersion(ComponentType::IdOf<CanvasScaler>());
+    if (!scalerFound || scalerSetVersion != now) {
+        scalerFound = true;
+        scalerSetVersion = now;
+        scaler = Handle<CanvasScaler>(GetComponent<CanvasScaler>());
+    }
+    return scaler.Get();
+}
+
 bool Canvas::isRootCanvas() const {
     for (const Handle<Canvas>& h : ParentCanvases())
         if (const Canvas* c = h.Get(); c != nullptr && c->enabled()) return false;
@@ -111,8 +121,11 @@ void Canvas::SyncToScreen() {
     if (!isRootCanvas()) return;
     RectTransform* rt = rectTransform();
     if (rt == nullptr) return;
-    float sf = scaleFactor();
-    float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+    // The screen is read once: every canvas does this each frame.
+    const int width = Screen::Width(), height = Screen::Height();
+    const CanvasScaler* fit = Scaler();
+    float sf = fit != nullptr && fit->enabled() ? fit->ComputeScaleFactor(width, height) : ownScaleFactor;
+    float w = static_cast<float>(width), h = static_cast<float>(height);
     rt->SetAnchors({0, 0}, {0, 0});
     rt->SetPivot({0.5f, 0.5f});
     rt->SetSizeDelta({w / sf, h / sf});

@@ -12,6 +12,7 @@
 
 namespace Engine {
 
+class CanvasScaler;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
@@ -62,10 +63,15 @@ private:
     // The first canvas of each object above this one, nearest first; found again only when the
     // hierarchy changed.
     const std::vector<Handle<Canvas>>& ParentCanvases() const;
+    // The object's CanvasScaler (null when none); found again only when one is added or destroyed.
+    const CanvasScaler* Scaler() const;
 
     mutable std::vector<Handle<Canvas>> parentCanvases;
     mutable std::uint64_t parentsVersion = 0;
     mutable std::uint64_t canvasSetVersion = 0;
+    mutable Handle<CanvasScaler> scaler;
+    mutable std::uint64_t scalerSetVersion = 0;
+    mutable bool scalerFound = false;
     float ownScaleFactor = 1.0f;
     const ICanvasCamera* camera = nullptr;
     Handle<Object> cameraOwner;
