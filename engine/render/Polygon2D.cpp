@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/UnitCircle.h"
+
 namespace Engine {
 
 namespace {
@@ -40,6 +42,10 @@ Polygon2D::Points Polygon2D::Ellipse(Vector2 c, float rx, float ry, int segments
     Points out;
     if (segments < 3) segments = 3;
     out.reserve(static_cast<std::size_t>(segments));
+    if (const std::vector<Vector2>* steps = UnitCircle::Steps(segments)) {
+        for (const Vector2& u : *steps) out.push_back({c.x + rx * u.x, c.y + ry * u.y});
+        return out;
+    }
     for (int i = 0; i < segments; ++i) {
         float a = 2.0f * Pi * static_cast<float>(i) / static_cast<float>(segments);
         out.push_back({c.x + rx * std::cos(a), c.y + ry * std::sin(a)});

@@ -7,6 +7,7 @@
 #include "engine/render/Polygon2D.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/WorldProjection.h"
+#include "engine/render/UnitCircle.h"
 
 namespace Engine {
 
@@ -67,13 +68,14 @@ struct Builder {
                  false);
     }
 
+    // The round shapes' steps come from constant tables: no trigonometry per frame.
     Vector3 RingPoint(float rx, float rz, float y, int i) const {
-        float a = 2.0f * Pi * static_cast<float>(i % ShapeGeometry::RoundSegments) / static_cast<float>(ShapeGeometry::RoundSegments);
-        return {rx * std::cos(a), y, rz * std::sin(a)};
+        const Vector2 u = (*UnitCircle::Steps(ShapeGeometry::RoundSegments))[static_cast<std::size_t>(i % ShapeGeometry::RoundSegments)];
+        return {rx * u.x, y, rz * u.y};
     }
 
-    float MidAngle(int i) const {
-        return 2.0f * Pi * (static_cast<float>(i) + 0.5f) / static_cast<float>(ShapeGeometry::RoundSegments);
+    Vector2 MidStep(int i) const {
+        return (*UnitCircle::Middles(ShapeGeometry::RoundSegments))[static_cast<std::size_t>(i)];
     }
 
     void Cylinder() {
@@ -86,8 +88,8 @@ struct Builder {
         }
         for (int i = 0; i < n; ++i) {
             int j = (i + 1) % n;
-            float a = MidAngle(i);
-            Face({bottom[i], bottom[j], top[j], top[i]}, Normal({std::cos(a) / rx, 0.0f, std::sin(a) / rz}), true, false);
+            const Vector2 m = MidStep(i);
+            Face({bottom[i], bottom[j], top[j], top[i]}, Normal({m.x / rx, 0.0f, m.y / rz}), true, false);
         }
         Face(top, Normal({0, 1, 0}), true, false);
         Face(bottom, Normal({0, -1, 0}), true, false);
@@ -102,8 +104,8 @@ struct Builder {
         Face(base, Normal({0, -1, 0}), true, false);
         float h = shape.size.y;
         for (int i = 0; i < n; ++i) {
-            float a = MidAngle(i);
-            Face({base[i], base[(i + 1) % n], apex}, Normal({std::cos(a) * h / rx, 1.0f, std::sin(a) * h / rz}), true, false);
+            const Vector2 m = MidStep(i);
+            Face({base[i], base[(i + 1) % n], apex}, Normal({m.x * h / rx, 1.0f, m.y * h / rz}), true, false);
         }
     }
 
