@@ -5,6 +5,8 @@
 // templates: whole, and one frame of the game's work with every bar and HUD element shown.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "engine/render/RenderFrame.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/platform/LaunchOptions.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/battle/CharacterBase.h"
@@ -156,18 +159,26 @@ void BM_WholeFight(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeFight)->Arg(8)->Unit(benchmark::kMillisecond);
 
+// CPU time of this process, for the part of an iteration that is the fight itself.
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // The demo fight asset for `perSide` characters a side (8 or 16).
 std::string FightAssetFor(std::int64_t perSide) {
     return perSide == 16 ? "fights/DemoFight16.json" : FightScene::FightAsset;
 }
 
-// The base scene's services with the fight scene of `asset` loaded additively over them.
+// The base scene's services with the fight scene playing `asset`, opened as `--scene fight` opens
+// it (the scene service loads it instead of the first campaign level).
 void LoadFightScene(const std::string& asset) {
     GameScenes::RegisterAll();
-    constexpr int BenchFightIndex = 90;
-    Engine::SceneManager::Register(BenchFightIndex, "benchfight", [asset](Engine::Scene&) { FightScene::BuildFromAsset(asset); });
+    Engine::SceneManager::Register(FightScene::BuildIndex, FightScene::SceneName,
+                                   [asset](Engine::Scene&) { FightScene::BuildFromAsset(asset); });
+    Engine::LaunchOptions::startScene = FightScene::SceneName;
     Engine::SceneManager::LoadScene(GameScenes::BaseSceneIndex);
-    Engine::SceneManager::LoadSceneAsync("benchfight", Engine::LoadSceneMode::Additive).Forget();
 }
 
 // The fight scene's demo fight (8 or 16 a side of the game's characters, with their animators,
@@ -175,21 +186,36 @@ void LoadFightScene(const std::string& asset) {
 void BM_DemoFightScene(benchmark::State& state) {
     Engine::Log::SetStderrEnabled(false);
     double simulated = 0;
+    double fightSimulated = 0;
+    double fightCpu = 0;
     for (auto _ : state) {
         Engine::Application app;
         Engine::Random::InitState(7);
         LoadFightScene(FightAssetFor(state.range(0)));
         const float start = Engine::Time::time();
         FightScene* scene = nullptr;
+        float fightStart = -1.0f;
+        double cpuAtFightStart = 0;
         while (Engine::Time::time() - start < 600.0f) {
             app.Step();
             if (scene == nullptr) scene = Engine::FindObjectOfType<FightScene>();
+            if (fightStart < 0.0f && scene != nullptr && scene->combat && scene->combat->isCombat) {
+                fightStart = Engine::Time::time();
+                cpuAtFightStart = CpuSeconds();
+            }
             if (scene != nullptr && scene->IsOver()) break;
         }
         simulated += Engine::Time::time() - start;
+        if (fightStart >= 0.0f) {
+            fightSimulated += Engine::Time::time() - fightStart;
+            fightCpu += CpuSeconds() - cpuAtFightStart;
+        }
         Engine::NavMesh::ClearBounds();
     }
+    // Loading the scenes included, and the fight alone (from its start to its result).
     state.counters["sim_seconds_per_cpu_second"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    state.counters["fight_sim_seconds_per_cpu_second"] = fightCpu > 0 ? fightSimulated / fightCpu : 0.0;
+    state.counters["fight_seconds"] = fightSimulated / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_DemoFightScene)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
 
