@@ -14,6 +14,20 @@ public:
     int direction = 1;
 
     WorldShape GetWorldShape() const override;
+
+private:
+    // The last shape and what it was made from: every contact step asks for it, and a capsule
+    // that did not move gives the same shape without taking its matrix apart again.
+    struct Source {
+        Matrix4x4 world;
+        Vector3 center;
+        float radius = 0.0f;
+        float height = 0.0f;
+        int direction = 0;
+    };
+    mutable Source cachedSource;
+    mutable WorldShape cachedShape;
+    mutable bool hasCachedShape = false;
 };
 
 } // namespace Engine
