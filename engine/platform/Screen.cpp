@@ -35,6 +35,13 @@ int Screen::Height() {
     return state.height;
 }
 
+void Screen::GetSize(int& width, int& height) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    width = state.width;
+    height = state.height;
+}
+
 float Screen::Dpi() {
     auto& state = State();
     std::lock_guard lock(state.mutex);

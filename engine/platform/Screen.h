@@ -10,6 +10,8 @@ public:
     // Width and height in pixels; always positive.
     static int Width();
     static int Height();
+    // Both at once, for callers that need a consistent pair.
+    static void GetSize(int& width, int& height);
     // Pixels per inch; always positive.
     static float Dpi();
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -122,15 +123,24 @@ void Canvas::SyncToScreen() {
     RectTransform* rt = rectTransform();
     if (rt == nullptr) return;
     // The screen is read once: every canvas does this each frame.
-    const int width = Screen::Width(), height = Screen::Height();
+    int width = 0, height = 0;
+    Screen::GetSize(width, height);
     const CanvasScaler* fit = Scaler();
     float sf = fit != nullptr && fit->enabled() ? fit->ComputeScaleFactor(width, height) : ownScaleFactor;
+    // Nothing moved since the last sync: the setters below would all leave the rectangle as it is.
+    const Vector3 local = rt->localPosition();
+    if (hasSynced && synced.rect == rt && synced.parent == rt->parent() && synced.rectVersion == rt->RectVersion() &&
+        synced.width == width && synced.height == height && synced.scale == sf &&
+        std::memcmp(&synced.localPosition, &local, sizeof local) == 0 && rt->localScale() == Vector3(sf, sf, sf))
+        return;
     float w = static_cast<float>(width), h = static_cast<float>(height);
     rt->SetAnchors({0, 0}, {0, 0});
     rt->SetPivot({0.5f, 0.5f});
     rt->SetSizeDelta({w / sf, h / sf});
     rt->SetAnchoredPosition({w * 0.5f, h * 0.5f});
     if (!(rt->localScale() == Vector3(sf, sf, sf))) rt->SetLocalScale({sf, sf, sf});
+    synced = {rt, rt->parent(), rt->RectVersion(), width, height, sf, rt->localPosition()};
+    hasSynced = true;
 }
 
 void Canvas::OnEnable() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/ICanvasCamera.h"
 
@@ -14,6 +15,7 @@ namespace Engine {
 
 class CanvasScaler;
 class RectTransform;
+class Transform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
@@ -73,6 +75,17 @@ private:
     mutable std::uint64_t scalerSetVersion = 0;
     mutable bool scalerFound = false;
     float ownScaleFactor = 1.0f;
+    // What the last SyncToScreen saw and left: while all of it holds, another sync changes nothing.
+    struct SyncedState {
+        const RectTransform* rect = nullptr;
+        const Transform* parent = nullptr;
+        std::uint64_t rectVersion = 0;
+        int width = 0, height = 0;
+        float scale = 0.0f;
+        Vector3 localPosition;
+    };
+    SyncedState synced;
+    bool hasSynced = false;
     const ICanvasCamera* camera = nullptr;
     Handle<Object> cameraOwner;
     bool cameraHasOwner = false;

@@ -35,6 +35,7 @@ void RectTransform::WriteLocalXY(Vector2 xy) {
     Vector3 lp = localPosition();
     Transform::SetLocalPosition({xy.x, xy.y, lp.z});
     writtenLocal = xy;
+    ++rectVersion;
 }
 
 void RectTransform::EnsureFresh() const {
@@ -43,6 +44,7 @@ void RectTransform::EnsureFresh() const {
 }
 
 void RectTransform::Refresh(int worldStaysMode) {
+    ++rectVersion;
     Vector2 newRef = AnchorReference(ParentRect());
     Vector2 local = LocalXY();
     if (!initialized) {
@@ -72,6 +74,7 @@ void RectTransform::Reanchor() {
     EnsureFresh();
     Vector2 anchored = LocalXY() - anchorRef;
     anchorRef = AnchorReference(ParentRect());
+    ++rectVersion;
     WriteLocalXY(anchorRef + anchored);
     AfterRectChanged();
 }
@@ -102,6 +105,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     if (UIMath::Near(min, anchorMinValue) && UIMath::Near(max, anchorMaxValue)) return;
     anchorMinValue = min;
     anchorMaxValue = max;
+    ++rectVersion;
     Reanchor();
 }
 
@@ -109,6 +113,7 @@ void RectTransform::SetPivot(Vector2 value) {
     EnsureFresh();
     if (UIMath::Near(value, pivotValue)) return;
     pivotValue = value;
+    ++rectVersion;
     Reanchor();
 }
 
@@ -116,6 +121,7 @@ void RectTransform::SetSizeDelta(Vector2 value) {
     EnsureFresh();
     if (UIMath::Near(value, sizeDeltaValue)) return;
     sizeDeltaValue = value;
+    ++rectVersion;
     AfterRectChanged();
 }
 
@@ -218,12 +224,14 @@ void RectTransform::SetLocalPosition(Vector3 value) {
     EnsureFresh();
     Transform::SetLocalPosition(value);
     writtenLocal = {value.x, value.y};
+    ++rectVersion;
 }
 
 void RectTransform::SetPosition(Vector3 value) {
     EnsureFresh();
     Transform::SetPosition(value);
     writtenLocal = LocalXY();
+    ++rectVersion;
 }
 
 void RectTransform::OnHierarchyChanged() {

@@ -3,6 +3,8 @@
 // relative to its parent's rectangle. The local position is kept equal to the anchor point plus
 // anchoredPosition, so world positions read through Transform stay right; a write to the
 // local position through Transform moves anchoredPosition with it.
+#include <cstdint>
+
 #include "engine/core/Transform.h"
 #include "engine/core/Rect.h"
 
@@ -53,6 +55,10 @@ public:
     void SetLocalPosition(Vector3 value);
     void SetPosition(Vector3 value);
 
+    // Grows whenever the anchors, pivot, size, anchor point or position written through this
+    // class change; an unchanged count means all of them are as they were.
+    std::uint64_t RectVersion() const { return rectVersion; }
+
     // The parent when it is a RectTransform.
     RectTransform* parentRectTransform() const;
     // The RectTransform of an object; null when it has a plain transform.
@@ -84,6 +90,7 @@ private:
     Vector2 writtenLocal;
     Vector2 lastSize{-1.0f, -1.0f};
     Transform* refParent = nullptr;
+    std::uint64_t rectVersion = 0;
     bool initialized = false;
     int pendingWorldStays = -1; // set by our SetParent for the hook: 1 world stays, 0 not
 };
