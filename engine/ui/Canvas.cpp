@@ -120,8 +120,10 @@ RectTransform* Canvas::rectTransform() const { return RectTransform::Of(gameObje
 
 void Canvas::SyncToScreen() {
     if (!isRootCanvas()) return;
-    RectTransform* rt = rectTransform();
-    if (rt == nullptr) return;
+    if (RectTransform* rt = rectTransform()) FitToScreen(rt);
+}
+
+void Canvas::FitToScreen(RectTransform* rt) {
     // The screen is read once: every canvas does this each frame.
     int width = 0, height = 0;
     Screen::GetSize(width, height);
@@ -159,8 +161,10 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::LateUpdate() {
-    if (!isRootCanvas() || rectTransform() == nullptr) return;
-    SyncToScreen();
+    if (!isRootCanvas()) return;
+    RectTransform* rt = rectTransform();
+    if (rt == nullptr) return;
+    FitToScreen(rt);
     LayoutRebuilder::RebuildPending();
 }
 

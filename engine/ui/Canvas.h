@@ -67,6 +67,8 @@ private:
     const std::vector<Handle<Canvas>>& ParentCanvases() const;
     // The object's CanvasScaler (null when none); found again only when one is added or destroyed.
     const CanvasScaler* Scaler() const;
+    // SyncToScreen once this is known to be a root canvas with this rectangle.
+    void FitToScreen(RectTransform* rt);
 
     mutable std::vector<Handle<Canvas>> parentCanvases;
     mutable std::uint64_t parentsVersion = 0;
