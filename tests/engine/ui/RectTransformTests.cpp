@@ -190,3 +190,23 @@ TEST_F(RectTransformTest, ScreenPointsMapIntoScaledAndTurnedRects) {
 }
 
 } // namespace
+
+namespace {
+
+// A root canvas fits the screen at the end of every frame; skipping the fit when nothing changed
+// must still see a resize, and a rect someone moved meanwhile.
+TEST_F(RectTransformTest, ARootCanvasRefitsAfterTheScreenIsResizedOrItsRectMoved) {
+    auto& canvas = MakeCanvas();
+    StepFrames(1);
+    auto& rt = RT(canvas.gameObject());
+    UITest::ExpectRect(rt.ScreenRect(), {0, 0, 400, 800}, "first fit");
+    StepFrames(1);
+    Screen::SetSize(600, 300);
+    StepFrames(1);
+    UITest::ExpectRect(rt.ScreenRect(), {0, 0, 600, 300}, "after a resize");
+    rt.SetSizeDelta({10, 10});
+    StepFrames(1);
+    UITest::ExpectRect(rt.ScreenRect(), {0, 0, 600, 300}, "after its rect was changed");
+}
+
+} // namespace
