@@ -1,10 +1,10 @@
 #pragma once
 // Where the numbers and words a hit, a heal or a stun shows over a character go. Battle only
-// reports them; the presentation provides this through ProviderSlot<ICombatNumbers>.
+// reports them; the presentation provides this through Engine::ProviderSlot<ICombatNumbers>.
 #include <string>
 
 #include "engine/core/Math.h"
-#include "game/battle/ProviderSlot.h"
+#include "engine/core/ProviderSlot.h"
 
 namespace Quellor::Game {
 
@@ -18,7 +18,7 @@ public:
     virtual void Create(const std::string& text, Engine::Color color, Engine::Vector3 pos) = 0;
 
     // The scene's display, or null (then nothing is shown).
-    static ICombatNumbers* Current() { return ProviderSlot<ICombatNumbers>::Get(); }
+    static ICombatNumbers* Current() { return Engine::ProviderSlot<ICombatNumbers>::Get(); }
 };
 
 } // namespace Quellor::Game

@@ -1,8 +1,8 @@
 #pragma once
 // The running expedition's save as the board sees it: every change of the run (a hero bought,
 // merged, sold or moved) asks for a save, and the save writes once the burst of changes is over.
-// The run save provides it through ProviderSlot<IExpeditionSaveSystem>.
-#include "game/battle/ProviderSlot.h"
+// The run save provides it through Engine::ProviderSlot<IExpeditionSaveSystem>.
+#include "engine/core/ProviderSlot.h"
 
 namespace Quellor::Game {
 
@@ -23,7 +23,7 @@ public:
     virtual ExpeditionHistoryEntity* GetExpeditionHistoryData() const = 0;
 
     // The scene's run save, or null (then changes are not saved).
-    static IExpeditionSaveSystem* Current() { return ProviderSlot<IExpeditionSaveSystem>::Get(); }
+    static IExpeditionSaveSystem* Current() { return Engine::ProviderSlot<IExpeditionSaveSystem>::Get(); }
     // Asks the scene's run save, when there is one.
     static void Request() {
         if (IExpeditionSaveSystem* save = Current()) save->SaveExpeditionData();

@@ -1,7 +1,7 @@
 #pragma once
 // The run's purse, as far as a fight pays into it (gold found on kills). The run's economy
-// provides it through ProviderSlot<IGoldWallet>.
-#include "game/battle/ProviderSlot.h"
+// provides it through Engine::ProviderSlot<IGoldWallet>.
+#include "engine/core/ProviderSlot.h"
 
 namespace Quellor::Game {
 
@@ -11,7 +11,7 @@ public:
     virtual void GainGold(int amount) = 0;
 
     // The scene's purse, or null (then the gold is not kept).
-    static IGoldWallet* Current() { return ProviderSlot<IGoldWallet>::Get(); }
+    static IGoldWallet* Current() { return Engine::ProviderSlot<IGoldWallet>::Get(); }
 };
 
 } // namespace Quellor::Game

@@ -1,10 +1,10 @@
 #pragma once
 // The items a board character may be handed by id (a saved or scripted team, a merge). The
-// player's item pool provides it through ProviderSlot<IItemCatalogue>.
+// player's item pool provides it through Engine::ProviderSlot<IItemCatalogue>.
 #include <optional>
 #include <string_view>
 #include <vector>
-#include "game/battle/ProviderSlot.h"
+#include "engine/core/ProviderSlot.h"
 
 namespace Quellor::Game {
 
@@ -23,7 +23,7 @@ public:
     }
 
     // The running pool, or null.
-    static IItemCatalogue* Current() { return ProviderSlot<IItemCatalogue>::Get(); }
+    static IItemCatalogue* Current() { return Engine::ProviderSlot<IItemCatalogue>::Get(); }
 };
 
 } // namespace Quellor::Game

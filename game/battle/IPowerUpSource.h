@@ -1,11 +1,11 @@
 #pragma once
 // What the enemy side needs of the run's power-ups: whether a round may take one, an offer drawn
 // by rarity, and handing a bot's picks to the units it fields. The run's power-up manager
-// provides it through ProviderSlot<IPowerUpSource>.
+// provides it through Engine::ProviderSlot<IPowerUpSource>.
 #include <map>
 #include <vector>
 
-#include "game/battle/ProviderSlot.h"
+#include "engine/core/ProviderSlot.h"
 #include "game/content/PowerUpData.h"
 #include "game/content/StatModifier.h"
 
@@ -21,7 +21,7 @@ public:
     virtual void AddEnemyPowerUp(const std::map<int, StatModifier>& statModifiers) = 0;
 
     // The scene's power-ups, or null (then bots take none).
-    static IPowerUpSource* Current() { return ProviderSlot<IPowerUpSource>::Get(); }
+    static IPowerUpSource* Current() { return Engine::ProviderSlot<IPowerUpSource>::Get(); }
 };
 
 } // namespace Quellor::Game

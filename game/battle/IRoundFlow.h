@@ -1,9 +1,9 @@
 #pragma once
 // What a fight needs of the run that hosts it: the round announcements board characters and
 // abilities listen to, the current round, and the two results a fight hands back (a lost life,
-// the fight's end). The run provides it through ProviderSlot<IRoundFlow>.
+// the fight's end). The run provides it through Engine::ProviderSlot<IRoundFlow>.
 #include "engine/events/Event.h"
-#include "game/battle/ProviderSlot.h"
+#include "engine/core/ProviderSlot.h"
 #include "game/content/RoundData.h"
 
 namespace Quellor::Game {
@@ -29,7 +29,7 @@ public:
     virtual const CampaignLevelData* GetCurrentLevelData() const;
 
     // The run of the scene, or null.
-    static IRoundFlow* Current() { return ProviderSlot<IRoundFlow>::Get(); }
+    static IRoundFlow* Current() { return Engine::ProviderSlot<IRoundFlow>::Get(); }
 };
 
 } // namespace Quellor::Game

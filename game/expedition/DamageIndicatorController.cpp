@@ -16,12 +16,12 @@ using Engine::Vector3;
 
 void DamageIndicatorController::Awake() {
     SingletonComponent::Awake();
-    ProviderSlot<ICombatNumbers>::Provide(*this, *this);
+    Engine::ProviderSlot<ICombatNumbers>::Provide(*this, *this);
 }
 
 void DamageIndicatorController::OnDestroy() {
     SingletonComponent::OnDestroy();
-    ProviderSlot<ICombatNumbers>::Withdraw(*this);
+    Engine::ProviderSlot<ICombatNumbers>::Withdraw(*this);
 }
 
 void DamageIndicatorController::Create(const DamageData& data, Vector3 pos) {

@@ -31,7 +31,7 @@ int ActiveLevelIndex() {
 
 void ExpeditionManager::Awake() {
     SingletonComponent::Awake();
-    ProviderSlot<IRoundFlow>::Provide(*this, *this);
+    Engine::ProviderSlot<IRoundFlow>::Provide(*this, *this);
     Engine::ProviderSlot<IExpeditionGoal>::Provide(*this, *this);
 }
 
@@ -43,7 +43,7 @@ void ExpeditionManager::Start() {
 
 void ExpeditionManager::OnDestroy() {
     SingletonComponent::OnDestroy();
-    ProviderSlot<IRoundFlow>::Withdraw(*this);
+    Engine::ProviderSlot<IRoundFlow>::Withdraw(*this);
     Engine::ProviderSlot<IExpeditionGoal>::Withdraw(*this);
 }
 

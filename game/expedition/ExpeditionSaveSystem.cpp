@@ -36,7 +36,7 @@ GameCharacterData RecordOf(const CharacterBase& character) {
 
 void ExpeditionSaveSystem::Start() {
     SingletonComponent::Start();
-    ProviderSlot<IExpeditionSaveSystem>::Provide(*this, *this);
+    Engine::ProviderSlot<IExpeditionSaveSystem>::Provide(*this, *this);
     auto* save = TovaneServices::SaveService();
     if (save == nullptr) {
         Engine::Log::Error("ExpeditionSaveSystem: no save service; the run is not saved");
@@ -50,7 +50,7 @@ void ExpeditionSaveSystem::Start() {
 
 void ExpeditionSaveSystem::OnDestroy() {
     SingletonComponent::OnDestroy();
-    ProviderSlot<IExpeditionSaveSystem>::Withdraw(*this);
+    Engine::ProviderSlot<IExpeditionSaveSystem>::Withdraw(*this);
 }
 
 bool ExpeditionSaveSystem::HasExpeditionData() const {

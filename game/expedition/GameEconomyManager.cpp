@@ -10,7 +10,7 @@ namespace Quellor::Game {
 
 void GameEconomyManager::Awake() {
     SingletonComponent::Awake();
-    ProviderSlot<IGoldWallet>::Provide(*this, *this);
+    Engine::ProviderSlot<IGoldWallet>::Provide(*this, *this);
 }
 
 void GameEconomyManager::Start() {
@@ -23,7 +23,7 @@ void GameEconomyManager::Start() {
 
 void GameEconomyManager::OnDestroy() {
     SingletonComponent::OnDestroy();
-    ProviderSlot<IGoldWallet>::Withdraw(*this);
+    Engine::ProviderSlot<IGoldWallet>::Withdraw(*this);
 }
 
 const std::vector<int>& GameEconomyManager::RoundGolds() const {

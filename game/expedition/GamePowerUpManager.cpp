@@ -18,7 +18,7 @@ namespace Quellor::Game {
 
 void GamePowerUpManager::Start() {
     SingletonComponent::Start();
-    ProviderSlot<IPowerUpSource>::Provide(*this, *this);
+    Engine::ProviderSlot<IPowerUpSource>::Provide(*this, *this);
     auto created = [this](CharacterBase& character) { OnCharacterCreated(character); };
     if (EnemyManager* enemies = EnemyManager::Instance()) subscriptions += enemies->OnCharacterCreated.Subscribe(created);
     if (GameCharacterManager* players = GameCharacterManager::Instance())
@@ -33,7 +33,7 @@ void GamePowerUpManager::Start() {
 
 void GamePowerUpManager::OnDestroy() {
     SingletonComponent::OnDestroy();
-    ProviderSlot<IPowerUpSource>::Withdraw(*this);
+    Engine::ProviderSlot<IPowerUpSource>::Withdraw(*this);
 }
 
 std::string GamePowerUpManager::GetStatModifierKey(int round) {

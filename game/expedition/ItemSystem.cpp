@@ -26,12 +26,12 @@ bool Contains(const std::vector<std::string>& ids, const std::string& id) {
 
 void ItemSystem::OnDestroy() {
     SingletonComponent::OnDestroy();
-    ProviderSlot<IItemCatalogue>::Withdraw(*this);
+    Engine::ProviderSlot<IItemCatalogue>::Withdraw(*this);
 }
 
 void ItemSystem::Start() {
     SingletonComponent::Start();
-    ProviderSlot<IItemCatalogue>::Provide(*this, *this);
+    Engine::ProviderSlot<IItemCatalogue>::Provide(*this, *this);
     if (auto* save = TovaneServices::SaveService()) save->CreateTypeData<ItemSystemEntity>(ItemSystemEntity::Key);
     ItemSystemEntity& entity = Entity();
     if (entity.unlockedItemIds.empty() && ItemDatas != nullptr) {
