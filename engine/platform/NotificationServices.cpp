@@ -1,14 +1,16 @@
 #include "engine/platform/NotificationServices.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/platform/DesktopNotificationService.h"
 
 namespace Engine {
 
 namespace {
-std::shared_ptr<INotificationService>& Slot() {
-    static std::shared_ptr<INotificationService> service;
-    return service;
-}
+// The installed service belongs to the Application, like the engine's other backends.
+struct InstalledService {
+    std::shared_ptr<INotificationService> service;
+};
+std::shared_ptr<INotificationService>& Slot() { return EngineContext::Current().Get<InstalledService>().service; }
 } // namespace
 
 std::shared_ptr<INotificationService> NotificationServices::Current() {
