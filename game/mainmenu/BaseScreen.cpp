@@ -1,0 +1,1 @@
+#include "game/mainmenu/BaseScreen.h"
