@@ -100,6 +100,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     oldList.erase(std::remove(oldList.begin(), oldList.end(), this), oldList.end());
     Transform* oldParent = parentPtr;
     parentPtr = newParent;
+    StampAncestry(World::Current().HierarchyVersion());
     InvalidateWorld();
     Scene* targetScene = newParent != nullptr ? newParent->gameObject().scene() : gameObject().scene();
     if (newParent != nullptr) {
@@ -131,6 +132,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (oldParent != nullptr) oldParent->OnHierarchyChanged();
     if (newParent != nullptr) newParent->OnHierarchyChanged();
     if (gameObject().activeInHierarchy() != wasActive) World::Current().OnActiveChanged(gameObject());
+}
+
+void Transform::StampAncestry(std::uint64_t stamp) {
+    ancestryVersion = stamp;
+    for (Transform* c : children) c->StampAncestry(stamp);
 }
 
 Transform& Transform::root() {

@@ -2,6 +2,7 @@
 // Position, rotation and scale of a game object, and its place in the hierarchy.
 // World positions and scales are computed through the parent chain; the world matrix and its
 // inverse are kept until this transform or one of its ancestors changes.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,9 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
     void DetachChildren();
+    // Changes whenever this transform or one of its ancestors gets a new parent, so what a
+    // component keeps of its ancestors stays right while this reads the same.
+    std::uint64_t AncestryVersion() const { return ancestryVersion; }
 
 protected:
     // Hook for derived transforms (the UI's layout) after the parent or the children changed.
@@ -71,12 +75,14 @@ private:
     std::vector<Transform*>& SiblingList();
     // Drops the kept matrices of this transform and its descendants (a local value or the parent changed).
     void InvalidateWorld();
+    void StampAncestry(std::uint64_t stamp);
 
     Vector3 localPos;
     Quaternion localRot;
     Vector3 localScl{1, 1, 1};
     Transform* parentPtr = nullptr;
     std::vector<Transform*> children;
+    std::uint64_t ancestryVersion = 1;
     // A transform keeps matrices only while every ancestor keeps its world matrix, so dropping
     // them can stop at a descendant that keeps none.
     mutable Matrix4x4 worldMatrix;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 #include <unordered_set>
 
 #include "engine/core/Application.h"
@@ -508,11 +509,13 @@ void World::MoveToScene(GameObject& go, Scene& scene) {
         GameObject* g = h.Get();
         if (g == nullptr) continue;
         if (from != nullptr) {
+            // Searched from the end: pooled objects go back and forth between scenes, so the one
+            // moving is most often among the last that arrived.
             auto& objs = from->objects;
-            for (auto it = objs.begin(); it != objs.end(); ++it) {
+            for (auto it = objs.rbegin(); it != objs.rend(); ++it) {
                 if (it->get() == g) {
                     scene.objects.push_back(std::move(*it));
-                    objs.erase(it);
+                    objs.erase(std::next(it).base());
                     break;
                 }
             }

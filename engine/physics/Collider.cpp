@@ -16,7 +16,7 @@ Collider::~Collider() {
 
 Rigidbody* Collider::attachedRigidbody() const {
     const World& world = World::Current();
-    const std::uint64_t hierarchyNow = world.HierarchyVersion();
+    const std::uint64_t hierarchyNow = transform().AncestryVersion();
     const std::uint64_t bodiesNow = world.ComponentTypeVersion(ComponentType::IdOf<Rigidbody>());
     if (!bodyFound || bodyHierarchyVersion != hierarchyNow || bodySetVersion != bodiesNow) {
         bodyFound = true;

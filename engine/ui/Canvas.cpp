@@ -82,7 +82,7 @@ void Canvas::SetScaleFactor(float value) {
 
 const std::vector<Handle<Canvas>>& Canvas::ParentCanvases() const {
     const World& world = World::Current();
-    const std::uint64_t now = world.HierarchyVersion();
+    const std::uint64_t now = transform().AncestryVersion();
     const std::uint64_t canvasesNow = world.ComponentTypeVersion(ComponentType::IdOf<Canvas>());
     if (parentsVersion == now && canvasSetVersion == canvasesNow) return parentCanvases;
     parentsVersion = now;

@@ -9,7 +9,7 @@ namespace Engine {
 void CanvasGroupChain::Refresh(const GameObject& go) {
     // CanvasGroup has no subclasses, so the version of its own type covers every group.
     const World& world = World::Current();
-    const std::uint64_t now = world.HierarchyVersion();
+    const std::uint64_t now = go.transform().AncestryVersion();
     const std::uint64_t groupsNow = world.ComponentTypeVersion(ComponentType::IdOf<CanvasGroup>());
     if (cachedFor == &go && version == now && groupsVersion == groupsNow) return;
     cachedFor = &go;

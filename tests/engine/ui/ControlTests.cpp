@@ -192,6 +192,25 @@ TEST_F(ControlTest, InteractableFollowsGroupsAndTints) {
     EXPECT_EQ(clicks, 13);
 }
 
+// What a control keeps of its ancestors' groups follows a move of any ancestor, not only of itself.
+TEST_F(ControlTest, InteractableFollowsAnAncestorMovedUnderAnotherGroup) {
+    auto& canvas = MakeCanvas();
+    auto& locked = MakeRect("locked", canvas.transform(), {100, 100});
+    locked.gameObject().AddComponent<CanvasGroup>().interactable = false;
+    auto& open = MakeRect("open", canvas.transform(), {100, 100});
+    auto& row = MakeRect("row", open, {100, 50});
+    auto& rt = MakeRect("button", row, {50, 50});
+    auto& button = rt.gameObject().AddComponent<Button>();
+    EXPECT_TRUE(button.IsInteractable());
+
+    row.SetParent(&locked);
+    EXPECT_FALSE(button.IsInteractable());
+    row.SetParent(&open);
+    EXPECT_TRUE(button.IsInteractable());
+    open.SetParent(&locked);
+    EXPECT_FALSE(button.IsInteractable());
+}
+
 // A 100x100 viewport over a column of ten 50-high rows (content 500 high, anchored at the top).
 class ScrollTest : public UITest::UIFixture {
 protected:
