@@ -1,8 +1,24 @@
 #include "engine/video/VideoPlayer.h"
 
+#include <atomic>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/video/VideoDecoder.h"
 
 namespace Engine {
+
+namespace {
+// A process-wide fact like the display: set once by the program that draws.
+std::atomic<bool> picturesWanted{false};
+} // namespace
+
+VideoPlayer::VideoPlayer() = default;
+VideoPlayer::~VideoPlayer() = default;
+
+void VideoPlayer::SetPicturesWanted(bool wanted) { picturesWanted = wanted; }
+bool VideoPlayer::PicturesWanted() { return picturesWanted; }
 
 void VideoPlayer::SetTargetAudioSource(int trackIndex, AudioSource* source) {
     // One audio track per video: the first.
@@ -12,7 +28,10 @@ void VideoPlayer::SetTargetAudioSource(int trackIndex, AudioSource* source) {
 AudioSource* VideoPlayer::GetTargetAudioSource(int trackIndex) const { return trackIndex == 0 ? targetSource.Get() : nullptr; }
 
 void VideoPlayer::Prepare() {
-    if (prepared || (!clip && url.empty())) return;
+    if (!clip && url.empty()) return;
+    // A clip set by hand, or the URL already opened, stays prepared; a new URL is opened again.
+    if (prepared && ((clip && clip != madeClip) || url == openedUrl)) return;
+    prepared = false;
     preparing = true;
 }
 
@@ -25,10 +44,43 @@ void VideoPlayer::Play() {
     StartPlayback();
 }
 
+void VideoPlayer::FinishPreparing() {
+    preparing = false;
+    const bool fromFile = !clip || clip == madeClip;
+    if (fromFile && !url.empty()) {
+        std::string error;
+        decoder = VideoDecoder::Open(url, &error);
+        if (!decoder) {
+            clip.reset();
+            madeClip.reset();
+            openedUrl.clear();
+            playWhenPrepared = false;
+            Log::Warning("VideoPlayer on '" + gameObject().name + "': " + error);
+            errorReceived.Raise(*this, error);
+            return;
+        }
+        openedUrl = url;
+        auto made = std::make_shared<VideoClip>();
+        made->name = url;
+        made->length = decoder->duration();
+        if (audioOutputMode == VideoAudioOutputMode::AudioSource) made->audioTrack = decoder->DecodeAudio(url);
+        clip = made;
+        madeClip = std::move(made);
+        pictureWidth = decoder->width();
+        pictureHeight = decoder->height();
+        RestartPictures();
+    }
+    prepared = true;
+    prepareCompleted.Raise(*this);
+    if (playWhenPrepared && !playing) StartPlayback();
+}
+
 void VideoPlayer::StartPlayback() {
     playing = true;
     playWhenPrepared = false;
     position = 0.0;
+    if (shownSinceStart) RestartPictures();
+    DecodePictures();
     if (audioOutputMode != VideoAudioOutputMode::AudioSource || !clip || !clip->audioTrack) return;
     if (AudioSource* source = targetSource.Get()) {
         source->SetClip(clip->audioTrack);
@@ -49,20 +101,48 @@ void VideoPlayer::Stop() {
     StopTrack();
 }
 
+void VideoPlayer::RestartPictures() {
+    hasNext = false;
+    picturesEnded = false;
+    shownSinceStart = false;
+    if (decoder && !decoder->Rewind()) picturesEnded = true;
+}
+
+void VideoPlayer::DecodePictures() {
+    if (!decoder || !PicturesWanted()) return;
+    while (!picturesEnded) {
+        if (!hasNext) {
+            hasNext = decoder->NextFrame(nextRgba, nextTime);
+            if (!hasNext) {
+                picturesEnded = true;
+                return;
+            }
+        }
+        // The first picture shows at once; later ones when the clock reaches them.
+        if (shownSinceStart && nextTime > position) return;
+        rgba.swap(nextRgba);
+        hasNext = false;
+        shownSinceStart = true;
+        ++picturesShown;
+    }
+}
+
 void VideoPlayer::Update() {
     if (preparing) {
-        preparing = false;
-        prepared = true;
-        prepareCompleted.Raise(*this);
-        if (playWhenPrepared && !playing) StartPlayback();
+        FinishPreparing();
         return;
     }
     if (!playing) return;
     position += Time::unscaledDeltaTime();
     double len = length();
-    if (len <= 0.0 || position < len) return;
+    if (len <= 0.0 || position < len) {
+        DecodePictures();
+        return;
+    }
     if (isLooping) {
         position -= len;
+        RestartPictures();
+        DecodePictures();
         loopPointReached.Raise(*this);
     } else {
         Stop();
