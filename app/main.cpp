@@ -23,6 +23,7 @@
 #include "engine/sdl/SdlInputSource.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlWindowHost.h"
+#include "engine/video/VideoPlayer.h"
 #include "BaseScripts/Runtime/Utilities/FileUtilities.h"
 #include "game/scenes/GameScenes.h"
 
@@ -137,6 +138,8 @@ int main(int argc, char** argv) {
     // The renderer draws the world and the UI whenever the host renders (it must die before the host).
     std::unique_ptr<Engine::SdlRenderer> renderer;
     if (host) renderer = Engine::SdlRenderer::Attach(*host);
+    // Video pictures are decoded only when something draws them.
+    Engine::VideoPlayer::SetPicturesWanted(host != nullptr);
 
     // Sound is heard only with a window; headless the null device keeps playback time exact.
     if (!options.headless)
