@@ -40,7 +40,8 @@ public:
     // Document shape:
     //   { "sprites": [ { "name", "shape"?: "Rect"|"RoundedRect"|"Circle", "color"?: "#RRGGBB[AA]",
     //                    "cornerRadius"?: 0..0.5, "glyph"?: text, "glyphColor"?: "#RRGGBB[AA]",
-    //                    "glyphScale"?: (0, 2], "glyphBold"?: bool } ] }
+    //                    "glyphScale"?: (0, 2], "glyphBold"?: bool, "picture"?: text,
+    //                    "pictureScale"?: (0, 2] } ] }
     // Registers every look, or none when any field is wrong, unknown or a name repeats.
     SpriteLoadResult LoadText(std::string_view text, std::string_view fileName);
     // Reads `AssetFile` from the assets folder.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/PictureGlyphs.h"
 #include "engine/render/Polygon2D.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/ui/Image.h"
@@ -100,7 +101,16 @@ void RadialWedge(const Image& image, const Rect& r, Vector2& apex, float& startD
     if (cw) fullSweep = -fullSweep;
 }
 
+// The sprite's picture when the backend can draw it, else its letters.
 void CenteredGlyph(Emitter& e, const SpriteLook& look, const Rect& r, Color tint) {
+    if (PictureGlyphs::Has(look.picture)) {
+        float size = look.pictureScale * std::min(r.width, r.height);
+        if (!(size > 0.0f)) return;
+        RenderPicture p = RenderPicture::Upright(look.picture, r.center(), size, MultiplyColor(Color::White(), tint));
+        for (Vector2& corner : p.corners) corner = XY(e.matrix.MultiplyPoint({corner.x, corner.y, 0}));
+        e.out.AddPicture(RenderPass::UI, e.item.graphic, std::move(p));
+        return;
+    }
     if (look.glyph.empty()) return;
     float size = look.glyphScale * std::min(r.width, r.height);
     if (!(size > 0.0f)) return;

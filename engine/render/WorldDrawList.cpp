@@ -12,9 +12,11 @@
 #include "engine/particles/LineRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/BoardPlane.h"
+#include "engine/render/PictureGlyphs.h"
 #include "engine/render/Polygon2D.h"
 #include "engine/render/ShapeGeometry.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/render/SpriteRegistry.h"
 #include "engine/render/WorldBar.h"
 #include "engine/render/WorldProjection.h"
 #include "engine/ui/TextMeasurer.h"
@@ -148,7 +150,14 @@ private:
         if (!ShapeGeometry::Build(shape, view, polygons)) return;
         Begin();
         for (const ScreenPolygon& p : polygons) out.AddPolygon(RenderPass::World, &shape, p.points, p.color);
-        if (!shape.mark.empty()) {
+        // Without a picture font the sprite is not even looked up.
+        const SpriteLook* look = shape.sprite.empty() || PictureGlyphs::Current() == nullptr
+                                     ? nullptr
+                                     : &SpriteRegistry::Instance().Resolve(shape.sprite);
+        if (look != nullptr && PictureGlyphs::Has(look->picture)) {
+            float px = shape.spriteSize * view.PixelsPerUnit(center);
+            out.AddPicture(RenderPass::World, &shape, RenderPicture::Upright(look->picture, {sc.x, sc.y}, px, shape.markColor));
+        } else if (!shape.mark.empty()) {
             float px = shape.markSize * view.PixelsPerUnit(center);
             if (px >= MinMarkPixels) out.AddText(RenderPass::World, &shape, CenteredText(shape.mark, px, {sc.x, sc.y}, shape.markColor, true));
         }
