@@ -89,6 +89,13 @@ const SpriteLook* SpriteRegistry::Find(const std::string& name) const {
     return it != looks.end() ? &it->second : nullptr;
 }
 
+std::vector<std::string> SpriteRegistry::Names() const {
+    std::vector<std::string> names;
+    names.reserve(looks.size());
+    for (const auto& [name, look] : looks) names.push_back(name);
+    return names;
+}
+
 const SpriteLook& SpriteRegistry::Resolve(const std::string& name) const {
     if (name.empty()) return PlainLook();
     if (const SpriteLook* look = Find(name)) return *look;

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/SpriteLook.h"
 
@@ -33,6 +34,8 @@ public:
     // The look to draw: a plain white rectangle for an empty name, the fallback for an unknown one.
     const SpriteLook& Resolve(const std::string& name) const;
     std::size_t size() const { return looks.size(); }
+    // Every registered name, in name order.
+    std::vector<std::string> Names() const;
 
     static const SpriteLook& PlainLook();
     static const SpriteLook& FallbackLook();

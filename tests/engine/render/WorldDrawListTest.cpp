@@ -6,6 +6,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/BoardPlane.h"
 #include "engine/render/ShapeGeometry.h"
+#include "engine/render/SpriteRegistry.h"
 #include "engine/render/WorldBar.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -182,6 +183,46 @@ TEST_F(WorldDrawListTest, RoleMarkIsCentredOverTheShape) {
 
     shape.markSize = 0.02f; // under 2 pixels: not drawn
     EXPECT_EQ(CountOf(Frame(), &shape, RenderCommandType::Text), 0);
+}
+
+TEST_F(WorldDrawListTest, ASpritePictureFacesTheCameraOverTheShapeInPlaceOfTheMark) {
+    Perspective();
+    SpriteLook look;
+    look.glyph = "Ar";
+    look.picture = "\U0001F3F9";
+    SpriteRegistry::Instance().Register("hero_picture", look);
+    auto& shape = MakeShape("hero", ShapeKind::Capsule, {1, 0, 1});
+    shape.mark = "Ar";
+    shape.sprite = "hero_picture";
+    shape.spriteSize = 0.8f;
+    shape.markColor = {1, 1, 1, 0.5f};
+
+    // Without a picture font the mark is drawn, and the sprite is not even looked up.
+    EXPECT_EQ(CountOf(Frame(), &shape, RenderCommandType::Text), 1);
+    EXPECT_EQ(CountOf(Frame(), &shape, RenderCommandType::Picture), 0);
+
+    RenderTests::InstallPictures({"\U0001F3F9"});
+    RenderFrame frame = Frame();
+    auto commands = frame.CommandsOf(&shape);
+    ASSERT_FALSE(commands.empty());
+    ASSERT_EQ(commands.back()->type, RenderCommandType::Picture) << "drawn over the shape";
+    EXPECT_EQ(CountOf(frame, &shape, RenderCommandType::Text), 0) << "in place of the mark";
+    const RenderPicture& p = frame.Picture(*commands.back());
+    ExpectColor(p.tint, {1, 1, 1, 0.5f});
+    // Upright on the screen at the shape's centre, as high as the sprite size there.
+    const Vector2 c = Screen(shape.WorldCenter());
+    const Rect b = frame.Bounds(*commands.back());
+    EXPECT_NEAR(b.center().x, c.x, 1e-2f);
+    EXPECT_NEAR(b.center().y, c.y, 1e-2f);
+    const float px = Screen(shape.WorldCenter() + camera->transform().up() * 0.8f).y - c.y;
+    EXPECT_NEAR(b.height, px, px * 0.05f);
+    EXPECT_NEAR(b.width, b.height, 1e-3f);
+    EXPECT_NEAR(p.corners[0].y, p.corners[1].y, 1e-3f);
+
+    // A sprite without a picture the font holds keeps the mark.
+    shape.sprite = "no_such_sprite";
+    EXPECT_EQ(CountOf(Frame(), &shape, RenderCommandType::Text), 1);
+    PictureGlyphs::Set(nullptr);
 }
 
 TEST_F(WorldDrawListTest, BoardCellsHaveTheirHalfColourOrTheHighlight) {
