@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/Rect.h"
+#include "engine/render/Polygon2D.h"
 
 namespace Engine {
 
@@ -25,6 +27,9 @@ struct SpriteLook {
     std::string picture;
     // The picture's height as a fraction of the shorter side.
     float pictureScale = 0.8f;
+
+    // The body's outline filling the rectangle.
+    Polygon2D::Points Outline(const Rect& rect) const;
 };
 
 } // namespace Engine
