@@ -1,9 +1,12 @@
 // Renders the game's presentation test scene on the offscreen driver, as CI does, and checks that
 // its main elements were drawn where its layout and its camera put them. Positions are read from
 // the scene's objects, so the check follows the scene's layout.
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/BoardPlane.h"
+#include "engine/sdl/SdlPictureFont.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -94,10 +97,13 @@ TEST_F(TestSceneScreenshotTest, ItsMainElementsAreDrawnWhereItsLayoutPutsThem) {
     // the frame would show there without it.
     Transform* row = scene->transform().Find(TestScenePictures::RowName);
     ASSERT_NE(row, nullptr);
+    const bool pictureFont = std::filesystem::exists(SdlPictureFont::DefaultPath);
+    EXPECT_TRUE(pictureFont) << "the colour emoji font is not installed: scripts/setup installs it";
     RenderFrame withoutPictures = frame;
     std::erase_if(withoutPictures.commands, [](const RenderCommand& c) { return c.type == RenderCommandType::Picture; });
     int rowSamples = 0, rowColoured = 0;
     for (const char* sprite : TestScenePictures::Sprites) {
+        if (!pictureFont) break;
         SCOPED_TRACE(sprite);
         Transform* icon = row->Find(std::string("Picture_") + sprite);
         ASSERT_NE(icon, nullptr);
@@ -127,7 +133,9 @@ TEST_F(TestSceneScreenshotTest, ItsMainElementsAreDrawnWhereItsLayoutPutsThem) {
         rowSamples += samples;
         rowColoured += coloured;
     }
-    EXPECT_GT(rowColoured, rowSamples / 10) << "in colour (a stone or a spider may be grey)";
+    if (pictureFont) {
+        EXPECT_GT(rowColoured, rowSamples / 10) << "in colour (a stone or a spider may be grey)";
+    }
 
     // Everywhere else the picture agrees with the frame too.
     int known = 0, wrong = 0;
