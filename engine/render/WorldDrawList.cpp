@@ -105,7 +105,9 @@ public:
         case DrawKind::Bar: Bar(static_cast<const WorldBar&>(c)); break;
         case DrawKind::Particles: Particles(static_cast<const ParticleSystem&>(c)); break;
         case DrawKind::Line: Line(static_cast<const LineRenderer&>(c)); break;
-        case DrawKind::Sprite: Sprite(static_cast<const SpriteRenderer&>(c)); break;
+        case DrawKind::Sprite:
+            Sprite(static_cast<const SpriteRenderer&>(c));
+            break;
         case DrawKind::Count: break;
         }
     }
@@ -278,7 +280,8 @@ private:
             p.tint = sr.color;
             if (projected) out.AddPicture(RenderPass::World, &sr, std::move(p));
         } else if (!look.glyph.empty()) {
-            const float px = look.glyphScale * side * sr.transform().lossyScale().y * view.PixelsPerUnit(sr.transform().position());
+            const float px =
+                look.glyphScale * side * sr.transform().lossyScale().y * view.PixelsPerUnit(sr.transform().position());
             if (px >= MinMarkPixels)
                 out.AddText(RenderPass::World, &sr,
                             CenteredText(look.glyph, px, {sc.x, sc.y}, MultiplyColor(look.glyphColor, sr.color), look.glyphBold));

@@ -118,7 +118,8 @@ TEST_F(TestSceneScreenshotTest, ItsMainElementsAreDrawnWhereItsLayoutPutsThem) {
         int samples = 0, changed = 0, coloured = 0;
         for (int i = 1; i < 12; ++i) {
             for (int j = 1; j < 12; ++j) {
-                Vector2 p{std::floor(b.x + b.width * static_cast<float>(i) / 12) + 0.5f, std::floor(b.y + b.height * static_cast<float>(j) / 12) + 0.5f};
+                Vector2 p{std::floor(b.x + b.width * static_cast<float>(i) / 12) + 0.5f,
+                          std::floor(b.y + b.height * static_cast<float>(j) / 12) + 0.5f};
                 SdlTests::Prediction under = SdlTests::Predict(withoutPictures, p, SdlTests::HostClear());
                 if (!under.known) continue;
                 ++samples;
