@@ -46,7 +46,7 @@ SdlPictureFont::~SdlPictureFont() {
 
 bool SdlPictureFont::Has(std::string_view utf8) const {
     if (utf8.empty()) return false;
-    auto it = known.find(std::string(utf8));
+    auto it = known.find(utf8);
     if (it != known.end()) return it->second;
     bool all = true;
     for (char32_t c : RichText::DecodeUtf8(utf8)) all = all && TTF_GlyphIsProvided32(font, static_cast<Uint32>(c)) != 0;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <map>
 #include <vector>
 
 #include "engine/render/IPictureGlyphs.h"
@@ -39,7 +39,8 @@ private:
     std::vector<std::uint8_t> data;
     TTF_Font* font = nullptr;
     bool ttfStarted = false;
-    mutable std::unordered_map<std::string, bool> known;
+    // Asked every frame for every picture drawn: found without building a string.
+    mutable std::map<std::string, bool, std::less<>> known;
 };
 
 } // namespace Engine
