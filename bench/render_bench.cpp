@@ -1,6 +1,6 @@
 // A UI tree of 500 elements (20 rows of 12 icons with labels, in layout groups) laid out and drawn
 // each iteration: headless through the draw walk only and through the whole draw list, and
-// offscreen through the SDL renderer.
+// offscreen through the SDL renderer (the icons as emoji pictures when the font is installed).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 

@@ -12,7 +12,7 @@ namespace Engine {
 
 class Component;
 
-enum class DrawKind { Board, Shape, Bar, Particles, Line, Count };
+enum class DrawKind { Board, Shape, Bar, Particles, Line, Sprite, Count };
 
 class DrawRegistry {
 public:

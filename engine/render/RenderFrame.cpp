@@ -12,6 +12,7 @@ void RenderFrame::Clear() {
     commands.clear();
     vertices.clear();
     texts.clear();
+    pictures.clear();
     clipped = false;
     clip = {};
 }
@@ -61,6 +62,32 @@ void RenderFrame::AddText(RenderPass pass, const Object* source, RenderText text
     commands.push_back(c);
 }
 
+RenderPicture RenderPicture::Upright(std::string glyph, Vector2 center, float size, Color tint) {
+    RenderPicture p;
+    p.glyph = std::move(glyph);
+    const float h = size * 0.5f;
+    p.corners = {Vector2{center.x - h, center.y + h}, Vector2{center.x + h, center.y + h}, Vector2{center.x + h, center.y - h},
+                 Vector2{center.x - h, center.y - h}};
+    p.tint = tint;
+    return p;
+}
+
+void RenderFrame::AddPicture(RenderPass pass, const Object* source, RenderPicture picture) {
+    if (picture.glyph.empty() || picture.tint.a <= 0.0f) return;
+    const auto& q = picture.corners;
+    if (Vector2::Distance(q[0], q[1]) < 1.0f || Vector2::Distance(q[0], q[3]) < 1.0f) return;
+    RenderCommand c;
+    c.type = RenderCommandType::Picture;
+    c.pass = pass;
+    c.source = source;
+    c.first = static_cast<int>(pictures.size());
+    c.count = 1;
+    c.clipped = clipped;
+    c.clip = clip;
+    pictures.push_back(std::move(picture));
+    commands.push_back(c);
+}
+
 void RenderFrame::SetClip(bool isClipped, const Rect& rect) {
     clipped = isClipped;
     clip = isClipped ? rect : Rect{};
@@ -73,10 +100,23 @@ std::span<const RenderVertex> RenderFrame::Vertices(const RenderCommand& c) cons
 
 const RenderText& RenderFrame::Text(const RenderCommand& c) const { return texts.at(static_cast<std::size_t>(c.first)); }
 
+const RenderPicture& RenderFrame::Picture(const RenderCommand& c) const { return pictures.at(static_cast<std::size_t>(c.first)); }
+
 Rect RenderFrame::Bounds(const RenderCommand& c) const {
     if (c.type == RenderCommandType::Text) {
         Vector2 o = Text(c).origin;
         return {o.x, o.y, 0, 0};
+    }
+    if (c.type == RenderCommandType::Picture) {
+        const auto& q = Picture(c).corners;
+        float x0 = q[0].x, x1 = x0, y0 = q[0].y, y1 = y0;
+        for (const Vector2& p : q) {
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+        return Rect::MinMaxRect(x0, y0, x1, y1);
     }
     auto vs = Vertices(c);
     if (vs.empty()) return {};

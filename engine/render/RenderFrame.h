@@ -2,6 +2,7 @@
 // One frame as draw commands, back to front: the world seen by the live camera, then the UI over
 // it, in screen pixels with a lower-left origin (y up) as input and the UI measure them. The SDL
 // renderer draws them; the null renderer hands them to tests as "what would be drawn".
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@ namespace Engine {
 
 class Object;
 
-enum class RenderCommandType { Polygon, Text };
+enum class RenderCommandType { Polygon, Text, Picture };
 enum class RenderPass { World, UI };
 
 struct RenderVertex {
@@ -33,6 +34,18 @@ struct RenderText {
     Vector2 up{0, 1};    // unit direction from the baseline towards the top of the glyphs
 };
 
+// A colour glyph of the picture font over a quad; the backend keeps the glyph's own aspect inside
+// it, centred, and multiplies its colours by the tint.
+struct RenderPicture {
+    std::string glyph; // UTF-8
+    // Top-left, top-right, bottom-right, bottom-left, as the picture is seen upright.
+    std::array<Vector2, 4> corners{};
+    Color tint = Color::White();
+
+    // A picture standing upright on the screen (facing the camera), `size` pixels high and wide.
+    static RenderPicture Upright(std::string glyph, Vector2 center, float size, Color tint);
+};
+
 struct RenderCommand {
     RenderCommandType type = RenderCommandType::Polygon;
     RenderPass pass = RenderPass::World;
@@ -40,7 +53,7 @@ struct RenderCommand {
     // UI Graphic, or the Camera for its background.
     const Object* source = nullptr;
     // Polygon: its vertices in RenderFrame::vertices, a fan around the first one.
-    // Text: its index in RenderFrame::texts (count 1).
+    // Text: its index in RenderFrame::texts (count 1); Picture: in RenderFrame::pictures.
     int first = 0;
     int count = 0;
     bool clipped = false;
@@ -56,6 +69,7 @@ public:
     std::vector<RenderCommand> commands;
     std::vector<RenderVertex> vertices;
     std::vector<RenderText> texts;
+    std::vector<RenderPicture> pictures;
 
     // Empties the frame, keeping its storage.
     void Clear();
@@ -64,12 +78,15 @@ public:
     void AddPolygon(RenderPass pass, const Object* source, std::span<const RenderVertex> polygon);
     // Blank or transparent text, or a size under a pixel, adds nothing.
     void AddText(RenderPass pass, const Object* source, RenderText text);
+    // An empty glyph, a transparent tint, or a quad under a pixel across adds nothing.
+    void AddPicture(RenderPass pass, const Object* source, RenderPicture picture);
     // The clip rectangle of the commands added from now on.
     void SetClip(bool clipped, const Rect& clip = {});
 
     std::span<const RenderVertex> Vertices(const RenderCommand& polygon) const;
     const RenderText& Text(const RenderCommand& text) const;
-    // The bounds of a polygon, or of a text's baseline origin (zero-sized).
+    const RenderPicture& Picture(const RenderCommand& picture) const;
+    // The bounds of a polygon or a picture's quad, or of a text's baseline origin (zero-sized).
     Rect Bounds(const RenderCommand& command) const;
     // The commands drawing `source`, in draw order.
     std::vector<const RenderCommand*> CommandsOf(const Object* source) const;

@@ -1,6 +1,7 @@
 #pragma once
 // Stands for something in the world that has no model (a character, a cell marker, an effect):
-// a shaded shape drawn from the live camera, optionally with a role mark (a letter or glyph) on it.
+// a shaded shape drawn from the live camera, optionally with a picture facing the camera on it, or
+// a role mark (a letter or glyph) where the picture cannot be drawn.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -33,6 +34,12 @@ public:
     Color markColor = Color::White();
     // Height of the mark in world units.
     float markSize = 0.5f;
+    // A sprite name whose picture is drawn over the shape's centre instead of the mark, upright
+    // on the screen and tinted by `markColor`; empty, unknown or without a drawable picture, the
+    // mark is drawn.
+    std::string sprite;
+    // Height of the picture in world units.
+    float spriteSize = 0.8f;
 
     // World units towards the camera for the painter's sort: a positive offset draws the shape
     // after others at the same depth (an effect on its target).

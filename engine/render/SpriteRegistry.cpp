@@ -56,6 +56,13 @@ SpriteLook ReadLook(AssetReader& reader) {
     look.glyphColor = ReadColor(reader, "glyphColor", look.glyphColor);
     look.glyphScale = ReadNumber(reader, "glyphScale", look.glyphScale, 0.0f, 2.0f, true);
     reader.Optional("glyphBold", look.glyphBold);
+    if (reader.Optional("picture", look.picture)) {
+        std::u32string chars = RichText::DecodeUtf8(look.picture);
+        if (chars.empty() || chars.size() > MaxGlyphCharacters) reader.Fail("picture", "1 to 4 characters");
+        for (char32_t c : chars)
+            if (c < 0x20) reader.Fail("picture", "must not hold control characters");
+    }
+    look.pictureScale = ReadNumber(reader, "pictureScale", look.pictureScale, 0.0f, 2.0f, true);
     return look;
 }
 
@@ -80,6 +87,13 @@ void SpriteRegistry::Clear() {
 const SpriteLook* SpriteRegistry::Find(const std::string& name) const {
     auto it = looks.find(name);
     return it != looks.end() ? &it->second : nullptr;
+}
+
+std::vector<std::string> SpriteRegistry::Names() const {
+    std::vector<std::string> names;
+    names.reserve(looks.size());
+    for (const auto& [name, look] : looks) names.push_back(name);
+    return names;
 }
 
 const SpriteLook& SpriteRegistry::Resolve(const std::string& name) const {

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/SpriteLook.h"
 
@@ -33,6 +34,8 @@ public:
     // The look to draw: a plain white rectangle for an empty name, the fallback for an unknown one.
     const SpriteLook& Resolve(const std::string& name) const;
     std::size_t size() const { return looks.size(); }
+    // Every registered name, in name order.
+    std::vector<std::string> Names() const;
 
     static const SpriteLook& PlainLook();
     static const SpriteLook& FallbackLook();
@@ -40,7 +43,8 @@ public:
     // Document shape:
     //   { "sprites": [ { "name", "shape"?: "Rect"|"RoundedRect"|"Circle", "color"?: "#RRGGBB[AA]",
     //                    "cornerRadius"?: 0..0.5, "glyph"?: text, "glyphColor"?: "#RRGGBB[AA]",
-    //                    "glyphScale"?: (0, 2], "glyphBold"?: bool } ] }
+    //                    "glyphScale"?: (0, 2], "glyphBold"?: bool, "picture"?: text,
+    //                    "pictureScale"?: (0, 2] } ] }
     // Registers every look, or none when any field is wrong, unknown or a name repeats.
     SpriteLoadResult LoadText(std::string_view text, std::string_view fileName);
     // Reads `AssetFile` from the assets folder.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/PictureGlyphs.h"
 #include "engine/render/Polygon2D.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/ui/Image.h"
@@ -55,18 +56,6 @@ struct Emitter {
     }
 };
 
-Polygon2D::Points Outline(const SpriteLook& look, const Rect& r) {
-    switch (look.shape) {
-    case SpriteShape::RoundedRect:
-        return Polygon2D::RoundedRectangle(r, look.cornerRadius * std::min(r.width, r.height));
-    case SpriteShape::Circle:
-        return Polygon2D::Ellipse(r.center(), r.width * 0.5f, r.height * 0.5f, 48);
-    case SpriteShape::Rect:
-        break;
-    }
-    return Polygon2D::Rectangle(r);
-}
-
 // The radial fill's wedge: its apex, and the direction it starts from; the sweep's size follows
 // the method and its direction the clockwise flag (clockwise is towards lower angles, y up).
 void RadialWedge(const Image& image, const Rect& r, Vector2& apex, float& startDegrees, float& fullSweep) {
@@ -100,7 +89,16 @@ void RadialWedge(const Image& image, const Rect& r, Vector2& apex, float& startD
     if (cw) fullSweep = -fullSweep;
 }
 
+// The sprite's picture when the backend can draw it, else its letters.
 void CenteredGlyph(Emitter& e, const SpriteLook& look, const Rect& r, Color tint) {
+    if (PictureGlyphs::Has(look.picture)) {
+        float size = look.pictureScale * std::min(r.width, r.height);
+        if (!(size > 0.0f)) return;
+        RenderPicture p = RenderPicture::Upright(look.picture, r.center(), size, tint);
+        for (Vector2& corner : p.corners) corner = XY(e.matrix.MultiplyPoint({corner.x, corner.y, 0}));
+        e.out.AddPicture(RenderPass::UI, e.item.graphic, std::move(p));
+        return;
+    }
     if (look.glyph.empty()) return;
     float size = look.glyphScale * std::min(r.width, r.height);
     if (!(size > 0.0f)) return;
@@ -115,7 +113,7 @@ void CenteredGlyph(Emitter& e, const SpriteLook& look, const Rect& r, Color tint
 
 void DrawLook(Emitter& e, const SpriteLook& look, const Rect& drawing, const Image* filled) {
     Color body = MultiplyColor(look.color, e.item.color);
-    Polygon2D::Points outline = Outline(look, drawing);
+    Polygon2D::Points outline = look.Outline(drawing);
     if (filled == nullptr || filled->type != ImageType::Filled || filled->fillAmount() >= 1.0f) {
         e.Polygon(outline, body);
     } else if (filled->fillAmount() > 0.0f) {

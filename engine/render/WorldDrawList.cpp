@@ -12,9 +12,12 @@
 #include "engine/particles/LineRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/BoardPlane.h"
+#include "engine/render/PictureGlyphs.h"
 #include "engine/render/Polygon2D.h"
 #include "engine/render/ShapeGeometry.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/render/SpriteRegistry.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldBar.h"
 #include "engine/render/WorldProjection.h"
 #include "engine/ui/TextMeasurer.h"
@@ -102,6 +105,9 @@ public:
         case DrawKind::Bar: Bar(static_cast<const WorldBar&>(c)); break;
         case DrawKind::Particles: Particles(static_cast<const ParticleSystem&>(c)); break;
         case DrawKind::Line: Line(static_cast<const LineRenderer&>(c)); break;
+        case DrawKind::Sprite:
+            Sprite(static_cast<const SpriteRenderer&>(c));
+            break;
         case DrawKind::Count: break;
         }
     }
@@ -148,7 +154,14 @@ private:
         if (!ShapeGeometry::Build(shape, view, polygons)) return;
         Begin();
         for (const ScreenPolygon& p : polygons) out.AddPolygon(RenderPass::World, &shape, p.points, p.color);
-        if (!shape.mark.empty()) {
+        // Without a picture font the sprite is not even looked up.
+        const SpriteLook* look = shape.sprite.empty() || PictureGlyphs::Current() == nullptr
+                                     ? nullptr
+                                     : &SpriteRegistry::Instance().Resolve(shape.sprite);
+        if (look != nullptr && PictureGlyphs::Has(look->picture)) {
+            float px = shape.spriteSize * view.PixelsPerUnit(center);
+            out.AddPicture(RenderPass::World, &shape, RenderPicture::Upright(look->picture, {sc.x, sc.y}, px, shape.markColor));
+        } else if (!shape.mark.empty()) {
             float px = shape.markSize * view.PixelsPerUnit(center);
             if (px >= MinMarkPixels) out.AddText(RenderPass::World, &shape, CenteredText(shape.mark, px, {sc.x, sc.y}, shape.markColor, true));
         }
@@ -237,6 +250,46 @@ private:
             if (InView(r)) out.AddPolygon(RenderPass::World, &ps, Polygon2D::Rectangle(r), d.color);
         }
         End(Group::Standing, sc.z);
+    }
+
+    // The look's outline and picture mapped from the quad's plane to the screen point by point.
+    void Sprite(const SpriteRenderer& sr) {
+        if (sr.sprite.empty() || !(sr.size.x > 0.0f) || !(sr.size.y > 0.0f)) return;
+        Vector3 sc;
+        if (!view.ToScreen(sr.transform().position(), sc)) return;
+        const SpriteLook& look = SpriteRegistry::Instance().Resolve(sr.sprite);
+        const Matrix4x4 m = sr.transform().localToWorldMatrix();
+        bool projected = true;
+        auto toScreen = [&](Vector2 local) {
+            Vector3 s;
+            if (!view.ToScreen(m.MultiplyPoint({local.x, local.y, 0}), s)) projected = false;
+            return Vector2{s.x, s.y};
+        };
+        const Rect quad{-sr.size.x * 0.5f, -sr.size.y * 0.5f, sr.size.x, sr.size.y};
+        Polygon2D::Points outline = look.Outline(quad);
+        for (Vector2& p : outline) p = toScreen(p);
+        if (!projected) return;
+        Begin();
+        out.AddPolygon(RenderPass::World, &sr, outline, MultiplyColor(look.color, sr.color));
+        const float side = std::min(sr.size.x, sr.size.y);
+        if (PictureGlyphs::Has(look.picture)) {
+            const float h = look.pictureScale * side * 0.5f;
+            RenderPicture p;
+            p.glyph = look.picture;
+            p.corners = {toScreen({-h, h}), toScreen({h, h}), toScreen({h, -h}), toScreen({-h, -h})};
+            p.tint = sr.color;
+            if (projected) out.AddPicture(RenderPass::World, &sr, std::move(p));
+        } else if (!look.glyph.empty()) {
+            const float px =
+                look.glyphScale * side * sr.transform().lossyScale().y * view.PixelsPerUnit(sr.transform().position());
+            if (px >= MinMarkPixels)
+                out.AddText(RenderPass::World, &sr,
+                            CenteredText(look.glyph, px, {sc.x, sc.y}, MultiplyColor(look.glyphColor, sr.color), look.glyphBold));
+        }
+        bool inView = false;
+        for (std::size_t i = start; i < out.commands.size(); ++i) inView = inView || InView(out.Bounds(out.commands[i]));
+        if (!inView) out.commands.resize(start);
+        End(Group::Standing, sc.z - sr.sortingOffset);
     }
 
     void Line(const LineRenderer& line) {

@@ -8,7 +8,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/PictureGlyphs.h"
 #include "engine/sdl/SdlFonts.h"
+#include "engine/sdl/SdlPictureCache.h"
 #include "engine/sdl/SdlTextMeasurer.h"
 #include "engine/sdl/SdlWindowHost.h"
 #include "engine/ui/TextMeasurer.h"
@@ -43,6 +45,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Renderer* renderer, const S
     r->fonts = SdlFonts::Create(options.fontDirectory);
     if (r->fonts) r->measurer = SdlTextMeasurer::Create(r->fonts);
     if (!r->measurer) Log::Error("No UI font could be opened: text will not be drawn");
+    if (!options.pictureFontPath.empty())
+        r->pictureFont = SdlPictureFont::Create(options.pictureFontPath);
+    else
+        Log::Warning("No picture font set: sprites are drawn as shapes and letters");
+    r->pictures = std::make_unique<SdlPictureCache>(renderer, r->pictureFont);
     return r;
 }
 
@@ -50,6 +57,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Attach(SdlWindowHost& host, const SdlR
     auto r = Create(host.Renderer(), options);
     if (!r) return r;
     r->InstallTextMeasurer();
+    r->InstallPictureGlyphs();
     r->host = &host;
     SdlRenderer* raw = r.get();
     host.SetDrawCallback([raw](SDL_Renderer*) { raw->Draw(); });
@@ -59,6 +67,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Attach(SdlWindowHost& host, const SdlR
 SdlRenderer::~SdlRenderer() {
     if (host != nullptr) host->SetDrawCallback({});
     if (measurerInstalled && &TextMeasurer::Current() == measurer.get()) TextMeasurer::Set(nullptr);
+    if (picturesInstalled && PictureGlyphs::Current() == pictureFont.get()) PictureGlyphs::Set(nullptr);
+    pictures.reset();
     for (auto& [key, entry] : textCache)
         if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
     textCache.clear();
@@ -71,6 +81,14 @@ void SdlRenderer::InstallTextMeasurer() {
 }
 
 std::shared_ptr<const ITextMeasurer> SdlRenderer::textMeasurer() const { return measurer; }
+
+void SdlRenderer::InstallPictureGlyphs() {
+    if (!pictureFont) return;
+    PictureGlyphs::Set(pictureFont);
+    picturesInstalled = true;
+}
+
+std::size_t SdlRenderer::cachedPictureCount() const { return pictures ? pictures->size() : 0; }
 
 void SdlRenderer::Draw() {
     RenderFrame::Collect(frame);
@@ -91,9 +109,12 @@ void SdlRenderer::Draw(const RenderFrame& f) {
         SetClip(c);
         if (c.type == RenderCommandType::Polygon) {
             AddPolygon(f, c);
-        } else {
+        } else if (c.type == RenderCommandType::Text) {
             Flush();
             DrawText(f.Text(c));
+        } else {
+            Flush();
+            DrawPicture(f.Picture(c));
         }
     }
     Flush();
@@ -220,6 +241,36 @@ void SdlRenderer::DrawText(const RenderText& t) {
     }
     static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(sdl, tex->texture, v, 4, indices, 6);
+}
+
+void SdlRenderer::DrawPicture(const RenderPicture& p) {
+    const SdlPictureCache::Entry* entry = pictures ? pictures->Get(p.glyph) : nullptr;
+    if (entry == nullptr) return;
+    // The glyph keeps its aspect inside the quad, centred: (u, v) span the part it covers.
+    const auto& q = p.corners;
+    const float quadW = Vector2::Distance(q[0], q[1]), quadH = Vector2::Distance(q[0], q[3]);
+    float u0 = 0.0f, v0 = 0.0f;
+    if (entry->aspect * quadH > quadW)
+        v0 = 0.5f * (1.0f - quadW / (entry->aspect * quadH));
+    else
+        u0 = 0.5f * (1.0f - entry->aspect * quadH / quadW);
+    auto at = [&q](float u, float v) {
+        Vector2 top = q[0] + (q[1] - q[0]) * u, bottom = q[3] + (q[2] - q[3]) * u;
+        return top + (bottom - top) * v;
+    };
+    const Vector2 corners[4] = {at(u0, v0), at(1.0f - u0, v0), at(1.0f - u0, 1.0f - v0), at(u0, 1.0f - v0)};
+    const float drawnHeight = quadH * (1.0f - 2.0f * v0) * scaleY;
+    const SdlPictureCache::Level& level = SdlPictureCache::Pick(*entry, drawnHeight);
+    static constexpr SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    SDL_Vertex v[4];
+    SDL_Color color = ToSdlColor(p.tint);
+    for (int i = 0; i < 4; ++i) {
+        ToSdl(corners[i], v[i].position.x, v[i].position.y);
+        v[i].color = color;
+        v[i].tex_coord = uv[i];
+    }
+    static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(sdl, level.texture, v, 4, indices, 6);
 }
 
 } // namespace Engine

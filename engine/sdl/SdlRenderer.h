@@ -1,6 +1,7 @@
 #pragma once
 // Draws frames with SDL2's renderer: the world from the live camera, then the UI over it, with
-// SDL_RenderGeometry for polygons, SDL_ttf and the DejaVu fonts for text, clip rectangles for masks.
+// SDL_RenderGeometry for polygons, SDL_ttf and the DejaVu fonts for text, the colour emoji font for
+// pictures, clip rectangles for masks.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "engine/render/RenderFrame.h"
 #include "engine/render/Renderer.h"
+#include "engine/sdl/SdlPictureFont.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -18,6 +20,7 @@ namespace Engine {
 
 class ITextMeasurer;
 class SdlFonts;
+class SdlPictureCache;
 class SdlTextMeasurer;
 class SdlWindowHost;
 
@@ -25,17 +28,22 @@ struct SdlRendererOptions {
     std::string fontDirectory = "/usr/share/fonts/truetype/dejavu";
     // Text textures kept between frames; the least recently drawn beyond this are dropped.
     std::size_t textCacheCapacity = 1024;
+    // The picture font; empty, or a file that cannot be opened (one warning), draws sprites as
+    // shapes and letters.
+    std::string pictureFontPath = SdlPictureFont::DefaultPath;
 };
 
 // Screen pixels have a lower-left origin and SDL's y runs down: every point is flipped, and scaled
 // from the Screen size to the renderer's output. Wiring (the host must outlive the renderer):
-//     auto renderer = SdlRenderer::Attach(*host); // installs the text measurer, draws each frame
-// or by hand: Create(sdlRenderer), InstallTextMeasurer(), and Draw() in the host's draw callback.
+//     auto renderer = SdlRenderer::Attach(*host); // installs the text measurer and picture glyphs,
+//                                                 // draws each frame
+// or by hand: Create(sdlRenderer), InstallTextMeasurer(), InstallPictureGlyphs(), and Draw() in
+// the host's draw callback.
 class SdlRenderer final : public Renderer {
 public:
     // Null when `renderer` is null. Without fonts (logged) everything but text is drawn.
     static std::unique_ptr<SdlRenderer> Create(SDL_Renderer* renderer, const SdlRendererOptions& options = {});
-    // Create for the host's renderer, InstallTextMeasurer, and draw whenever the host renders
+    // Create for the host's renderer, InstallTextMeasurer, InstallPictureGlyphs, and draw whenever the host renders
     // (until destroyed).
     static std::unique_ptr<SdlRenderer> Attach(SdlWindowHost& host, const SdlRendererOptions& options = {});
     ~SdlRenderer() override;
@@ -51,10 +59,16 @@ public:
     void InstallTextMeasurer();
     // Null without fonts.
     std::shared_ptr<const ITextMeasurer> textMeasurer() const;
+    // Makes the draw lists emit the sprites' pictures this renderer can draw; they go back to
+    // letters when it is destroyed. Does nothing without the picture font.
+    void InstallPictureGlyphs();
+    bool hasPictureFont() const { return pictureFont != nullptr; }
 
     // The frame drawn last by Draw().
     const RenderFrame& lastFrame() const { return frame; }
     std::size_t cachedTextCount() const { return textCache.size(); }
+    // Picture glyphs rendered so far (each once).
+    std::size_t cachedPictureCount() const;
 
 private:
     struct TextTexture {
@@ -69,6 +83,7 @@ private:
     void Flush();
     void AddPolygon(const RenderFrame& frame, const RenderCommand& command);
     void DrawText(const RenderText& text);
+    void DrawPicture(const RenderPicture& picture);
     TextTexture* CachedText(const std::string& text, int pixelSize, bool bold, bool italic);
     void TrimTextCache();
     void SetClip(const RenderCommand& command);
@@ -80,6 +95,9 @@ private:
     std::shared_ptr<SdlFonts> fonts;
     std::shared_ptr<SdlTextMeasurer> measurer;
     bool measurerInstalled = false;
+    std::shared_ptr<SdlPictureFont> pictureFont;
+    std::unique_ptr<SdlPictureCache> pictures;
+    bool picturesInstalled = false;
     RenderFrame frame;
 
     std::unordered_map<std::string, TextTexture> textCache;

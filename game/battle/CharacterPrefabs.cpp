@@ -84,6 +84,9 @@ GameObject& BuildMesh(const CharacterData& data, Transform* parent) {
     shape.color = CharacterBoardView::MaterialColor(data.friendMaterial);
     shape.mark = CharacterBoardView::Mark(data.name);
     shape.markSize = 0.4f;
+    // The hero's picture on its token, facing the camera; its letters where pictures cannot be drawn.
+    shape.sprite = data.icon;
+    shape.spriteSize = 0.85f;
     return mesh;
 }
 

@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/scenes/TestScenePictures.h"
 
 namespace Quellor::Game {
 
@@ -143,6 +144,7 @@ void TestScene::Build(Engine::Scene&) {
     director.particleTarget = &MakeImage("ParticleTarget", root, {1, 1}, {-70, -110}, {56, 56}, {1.0f, 0.8f, 0.15f, 1});
     director.counterText = &MakeText("ParticleCount", root, {1, 1}, {-150, -110}, {90, 40}, "0", 26);
     director.particleSource = &MakeImage("ParticleSource", root, {0, 0}, {80, 160}, {40, 40}, {0.3f, 0.85f, 0.4f, 1});
+    TestScenePictures::Build(root);
     director.wideCamera = &MakeVirtualCamera("test_cam_wide", {0, 9, -9}, 20);
     director.closeCamera = &MakeVirtualCamera("test_cam_close", {2, 3.5f, -4}, 20);
 }

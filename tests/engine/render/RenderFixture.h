@@ -1,19 +1,38 @@
 #pragma once
 // A loaded scene with a main camera and helpers that build world drawables, for the draw-list
 // tests; the frame is what the null renderer says would be drawn.
+#include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Core.h"
+#include "engine/render/IPictureGlyphs.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/PictureGlyphs.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/EngineFixture.h"
 
 namespace RenderTests {
+
+// A picture font that holds the glyphs it is given.
+class FakePictureGlyphs final : public Engine::IPictureGlyphs {
+public:
+    explicit FakePictureGlyphs(std::set<std::string, std::less<>> held) : glyphs(std::move(held)) {}
+    bool Has(std::string_view utf8) const override { return glyphs.find(utf8) != glyphs.end(); }
+
+private:
+    std::set<std::string, std::less<>> glyphs;
+};
+
+inline void InstallPictures(std::set<std::string, std::less<>> held) {
+    Engine::PictureGlyphs::Set(std::make_shared<FakePictureGlyphs>(std::move(held)));
+}
 
 class RenderFixture : public TestSupport::EngineFixture {
 protected:

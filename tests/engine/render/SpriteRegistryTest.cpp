@@ -19,7 +19,8 @@ TEST_F(SpriteRegistryTest, LoadRegistersEveryLookWithDefaultsForWhatIsLeftOut) {
     SpriteRegistry r;
     auto result = r.LoadText(R"({"sprites": [
         {"name": "badge", "shape": "RoundedRect", "color": "#FF000080", "cornerRadius": 0.5,
-         "glyph": "\u2605", "glyphColor": "#00FF00", "glyphScale": 0.8, "glyphBold": false},
+         "glyph": "\u2605", "glyphColor": "#00FF00", "glyphScale": 0.8, "glyphBold": false,
+         "picture": "\ud83c\udff9", "pictureScale": 0.9},
         {"name": "plain"}
     ]})",
                              "sprites.json");
@@ -34,12 +35,16 @@ TEST_F(SpriteRegistryTest, LoadRegistersEveryLookWithDefaultsForWhatIsLeftOut) {
     EXPECT_EQ(badge->glyphColor, Color::Green());
     EXPECT_FLOAT_EQ(badge->glyphScale, 0.8f);
     EXPECT_FALSE(badge->glyphBold);
+    EXPECT_EQ(badge->picture, "\xF0\x9F\x8F\xB9");
+    EXPECT_FLOAT_EQ(badge->pictureScale, 0.9f);
     const SpriteLook* plain = r.Find("plain");
     ASSERT_NE(plain, nullptr);
     SpriteLook defaults;
     EXPECT_EQ(plain->shape, defaults.shape);
     EXPECT_EQ(plain->color, defaults.color);
     EXPECT_TRUE(plain->glyph.empty());
+    EXPECT_TRUE(plain->picture.empty());
+    EXPECT_FLOAT_EQ(plain->pictureScale, defaults.pictureScale);
 }
 
 TEST_F(SpriteRegistryTest, AWrongDocumentIsRefusedWholeNamingTheField) {
@@ -61,6 +66,9 @@ TEST_F(SpriteRegistryTest, AWrongDocumentIsRefusedWholeNamingTheField) {
         {R"({"sprites": [{"name": "a", "glyphScale": 0}]})", "sprites.json: sprites[0].glyphScale: must be above"},
         {R"({"sprites": [{"name": "a", "glyph": "12345"}]})", "sprites.json: sprites[0].glyph: at most 4 characters"},
         {R"({"sprites": [{"name": "a", "glyph": "a\nb"}]})", "sprites.json: sprites[0].glyph: must not hold control"},
+        {R"({"sprites": [{"name": "a", "picture": ""}]})", "sprites.json: sprites[0].picture: 1 to 4 characters"},
+        {R"({"sprites": [{"name": "a", "picture": "\t"}]})", "sprites.json: sprites[0].picture: must not hold control"},
+        {R"({"sprites": [{"name": "a", "pictureScale": 3}]})", "sprites.json: sprites[0].pictureScale: must be above"},
         {R"({"sprites": [{"name": "a", "glyphBold": 1}]})", "sprites.json: sprites[0].glyphBold: expected a boolean"},
         {R"({"sprites": [{"name": "a", "colour": "#FFFFFF"}]})", "sprites.json: sprites[0].colour: is not a known field"},
     };

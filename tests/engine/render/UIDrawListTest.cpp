@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/PictureGlyphs.h"
 #include "engine/render/Polygon2D.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/render/UIDrawList.h"
@@ -103,6 +104,56 @@ TEST_F(UIDrawListTest, ImagesDrawTheirSpriteLookTintedByTheirColour) {
     EXPECT_EQ(frame.Vertices(*frame.CommandsOf(&image)[0]).size(), 4u);
     image.SetColor(Color::Clear());
     EXPECT_TRUE(Draw().CommandsOf(&image).empty());
+}
+
+// Pictures stand in for the letters only where the backend's picture font holds them.
+TEST_F(UIDrawListTest, APictureReplacesTheLettersWhenThePictureFontHoldsIt) {
+    auto& canvas = MakeCanvas();
+    auto& image = Make<Image>("icon", canvas.transform(), {120, 80}, {10, -20});
+    image.SetColor({1, 1, 1, 0.5f});
+    SpriteLook look;
+    look.color = {0.2f, 0.4f, 0.6f, 1};
+    look.glyph = "Ar";
+    look.picture = "\U0001F3F9";
+    look.pictureScale = 0.75f;
+    sprites.Register("archer", look);
+    image.SetSprite("archer");
+    const Rect rect = image.rectTransform()->ScreenRect();
+    struct Case {
+        const char* what;
+        std::set<std::string, std::less<>> held;
+        bool installed;
+        RenderCommandType expected;
+    };
+    const Case cases[] = {
+        {"no picture font", {}, false, RenderCommandType::Text},
+        {"a font without the glyph", {"\U0001F47A"}, true, RenderCommandType::Text},
+        {"a font with the glyph", {"\U0001F3F9"}, true, RenderCommandType::Picture},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.installed)
+            RenderTests::InstallPictures(c.held);
+        else
+            PictureGlyphs::Set(nullptr);
+        RenderFrame frame = Draw();
+        auto commands = frame.CommandsOf(&image);
+        ASSERT_EQ(commands.size(), 2u) << "the body, then the picture or the letters";
+        EXPECT_EQ(commands[0]->type, RenderCommandType::Polygon);
+        ASSERT_EQ(commands[1]->type, c.expected);
+        if (c.expected == RenderCommandType::Text) {
+            EXPECT_EQ(frame.Text(*commands[1]).text, "Ar");
+            continue;
+        }
+        const RenderPicture& p = frame.Picture(*commands[1]);
+        EXPECT_EQ(p.glyph, "\U0001F3F9");
+        ExpectColor(p.tint, {1, 1, 1, 0.5f});
+        // A square of the scale times the shorter side, centred, upright.
+        RenderTests::ExpectRect(frame.Bounds(*commands[1]), {rect.center().x - 30, rect.center().y - 30, 60, 60});
+        EXPECT_NEAR(p.corners[0].y, p.corners[1].y, 1e-3f) << "the top edge is level";
+        EXPECT_GT(p.corners[0].y, p.corners[3].y) << "the first corner is on top";
+    }
+    PictureGlyphs::Set(nullptr);
 }
 
 TEST_F(UIDrawListTest, UnknownSpritesDrawTheFallbackAndAreReportedOnce) {

@@ -6,6 +6,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/BoardPlane.h"
 #include "engine/render/ShapeGeometry.h"
+#include "engine/render/SpriteRegistry.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldBar.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -182,6 +184,89 @@ TEST_F(WorldDrawListTest, RoleMarkIsCentredOverTheShape) {
 
     shape.markSize = 0.02f; // under 2 pixels: not drawn
     EXPECT_EQ(CountOf(Frame(), &shape, RenderCommandType::Text), 0);
+}
+
+TEST_F(WorldDrawListTest, ASpritePictureFacesTheCameraOverTheShapeInPlaceOfTheMark) {
+    Perspective();
+    SpriteLook look;
+    look.glyph = "Ar";
+    look.picture = "\U0001F3F9";
+    SpriteRegistry::Instance().Register("hero_picture", look);
+    auto& shape = MakeShape("hero", ShapeKind::Capsule, {1, 0, 1});
+    shape.mark = "Ar";
+    shape.sprite = "hero_picture";
+    shape.spriteSize = 0.8f;
+    shape.markColor = {1, 1, 1, 0.5f};
+
+    // Without a picture font the mark is drawn, and the sprite is not even looked up.
+    EXPECT_EQ(CountOf(Frame(), &shape, RenderCommandType::Text), 1);
+    EXPECT_EQ(CountOf(Frame(), &shape, RenderCommandType::Picture), 0);
+
+    RenderTests::InstallPictures({"\U0001F3F9"});
+    RenderFrame frame = Frame();
+    auto commands = frame.CommandsOf(&shape);
+    ASSERT_FALSE(commands.empty());
+    ASSERT_EQ(commands.back()->type, RenderCommandType::Picture) << "drawn over the shape";
+    EXPECT_EQ(CountOf(frame, &shape, RenderCommandType::Text), 0) << "in place of the mark";
+    const RenderPicture& p = frame.Picture(*commands.back());
+    ExpectColor(p.tint, {1, 1, 1, 0.5f});
+    // Upright on the screen at the shape's centre, as high as the sprite size there.
+    const Vector2 c = Screen(shape.WorldCenter());
+    const Rect b = frame.Bounds(*commands.back());
+    EXPECT_NEAR(b.center().x, c.x, 1e-2f);
+    EXPECT_NEAR(b.center().y, c.y, 1e-2f);
+    const float px = Screen(shape.WorldCenter() + camera->transform().up() * 0.8f).y - c.y;
+    EXPECT_NEAR(b.height, px, px * 0.05f);
+    EXPECT_NEAR(b.width, b.height, 1e-3f);
+    EXPECT_NEAR(p.corners[0].y, p.corners[1].y, 1e-3f);
+
+    // A sprite without a picture the font holds keeps the mark.
+    shape.sprite = "no_such_sprite";
+    EXPECT_EQ(CountOf(Frame(), &shape, RenderCommandType::Text), 1);
+    PictureGlyphs::Set(nullptr);
+}
+
+// A world sprite is its look on a quad: the body over the quad as the camera sees it, the
+// picture lying on the quad.
+TEST_F(WorldDrawListTest, ASpriteRendererDrawsItsLookOnItsQuad) {
+    TopDown();
+    SpriteLook look;
+    look.color = {0.5f, 1, 1, 1};
+    look.glyph = "Ba";
+    look.picture = "\U0001FA93";
+    look.pictureScale = 0.5f;
+    SpriteRegistry::Instance().Register("backdrop", look);
+    auto& go = GameObject::Create("Backdrop");
+    go.transform().SetPosition({1, 0, 1});
+    go.transform().SetRotation(Quaternion::Euler(90, 0, 0)); // lying on the board, facing up
+    auto& sr = go.AddComponent<SpriteRenderer>();
+    sr.sprite = "backdrop";
+    sr.size = {2, 1};
+    sr.color = {1, 0.5f, 1, 1};
+
+    RenderFrame frame = Frame();
+    auto commands = frame.CommandsOf(&sr);
+    ASSERT_EQ(commands.size(), 2u) << "the body, then the letters without a picture font";
+    const Vector2 c = Screen({1, 0, 1});
+    RenderTests::ExpectRect(frame.Bounds(*commands[0]), {c.x - Ppu, c.y - Ppu * 0.5f, 2 * Ppu, Ppu});
+    ExpectColor(frame.Vertices(*commands[0])[0].color, {0.5f, 0.5f, 1, 1});
+    ASSERT_EQ(commands[1]->type, RenderCommandType::Text);
+    EXPECT_EQ(frame.Text(*commands[1]).text, "Ba");
+
+    RenderTests::InstallPictures({"\U0001FA93"});
+    frame = Frame();
+    commands = frame.CommandsOf(&sr);
+    ASSERT_EQ(commands.size(), 2u);
+    ASSERT_EQ(commands[1]->type, RenderCommandType::Picture);
+    RenderTests::ExpectRect(frame.Bounds(*commands[1]), {c.x - Ppu * 0.25f, c.y - Ppu * 0.25f, Ppu * 0.5f, Ppu * 0.5f});
+    const SpriteRenderer::Bounds b = sr.bounds();
+    EXPECT_NEAR(b.size.x, 2, 1e-4f);
+    EXPECT_NEAR(b.size.y, 0, 1e-4f) << "lying flat";
+    EXPECT_NEAR(b.size.z, 1, 1e-4f);
+
+    sr.sprite.clear();
+    EXPECT_TRUE(Frame().CommandsOf(&sr).empty());
+    PictureGlyphs::Set(nullptr);
 }
 
 TEST_F(WorldDrawListTest, BoardCellsHaveTheirHalfColourOrTheHighlight) {

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/Camera.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/menu/Effect.h"
+#include "game/menu/FitSpriteToCamera.h"
 #include "game/menu/LookAtCamera.h"
 #include "game/menu/RainbowText.h"
 #include "game/menu/RotateOverTime.h"
@@ -160,6 +163,69 @@ TEST_F(DecorationTest, TransformHelpersTurnTheirObjects) {
     StepFrames(2);
     EXPECT_EQ(facing.transform().forward(), Vector3(0, 0, -1));
     EXPECT_EQ(flipped.transform().forward(), Vector3(0, 0, 1));
+}
+
+// The sprite fills the orthographic view across its height or width, measured at scale 1.
+TEST_F(DecorationTest, FitSpriteToCameraScalesTheSpriteToTheView) {
+    Screen::SetSize(540, 960);
+    auto& cameraObject = GameObject::Create("Main Camera");
+    cameraObject.tag = "MainCamera";
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 5.0f;
+    auto& backdrop = GameObject::Create("Backdrop");
+    auto& sr = backdrop.AddComponent<SpriteRenderer>();
+    sr.sprite = "panel";
+    sr.size = {2.0f, 4.0f};
+    struct Case {
+        const char* what;
+        bool vertical;
+        float expected;
+    };
+    const Case cases[] = {
+        {"vertical: the view's 10 units over the sprite's 4", true, 2.5f},
+        {"horizontal: 10 x 540/960 units over the sprite's 2", false, 5.0f * 0.5625f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        backdrop.transform().SetLocalScale({3, 7, 9}); // measured at scale 1, not at this
+        Quellor::Game::FitSpriteToCamera::Fit(&camera, &sr, c.vertical);
+        EXPECT_EQ(backdrop.transform().localScale(), Vector3(c.expected, c.expected, 1));
+    }
+
+    // Nothing to fit: the scale stays as it was.
+    backdrop.transform().SetLocalScale({3, 3, 3});
+    Quellor::Game::FitSpriteToCamera::Fit(nullptr, &sr, true);
+    Quellor::Game::FitSpriteToCamera::Fit(&camera, nullptr, true);
+    sr.sprite.clear();
+    Quellor::Game::FitSpriteToCamera::Fit(&camera, &sr, true);
+    EXPECT_EQ(backdrop.transform().localScale(), Vector3(3, 3, 3));
+
+    // A sprite of no height would need an infinite scale: it keeps scale 1, with a warning.
+    sr.sprite = "panel";
+    sr.size = {2.0f, 0.0f};
+    Quellor::Game::FitSpriteToCamera::Fit(&camera, &sr, true);
+    EXPECT_EQ(backdrop.transform().localScale(), Vector3::One());
+    EXPECT_TRUE(logs->Contains("FitSpriteToCamera: the sprite of 'Backdrop' has no height to fit"));
+}
+
+// On its own it fits a frame after it starts, across the height on a handheld.
+TEST_F(DecorationTest, FitSpriteToCameraFitsItsOwnSpriteAFrameAfterItStarts) {
+    Screen::SetSize(540, 960);
+    auto& cameraObject = GameObject::Create("Main Camera");
+    cameraObject.tag = "MainCamera";
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 4.0f;
+    auto& backdrop = GameObject::Create("Backdrop");
+    auto& sr = backdrop.AddComponent<SpriteRenderer>();
+    sr.sprite = "panel";
+    sr.size = {1.0f, 2.0f};
+    backdrop.AddComponent<Quellor::Game::FitSpriteToCamera>();
+    StepFrames(1);
+    EXPECT_EQ(backdrop.transform().localScale(), Vector3::One()) << "not yet in the frame it starts";
+    StepFrames(1);
+    EXPECT_EQ(backdrop.transform().localScale(), Vector3(4, 4, 1));
 }
 
 } // namespace

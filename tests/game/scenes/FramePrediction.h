@@ -1,7 +1,7 @@
 #pragma once
 // What a frame's commands should leave at a screen point, worked out without SDL: the polygons
 // holding the point, blended in order over the host's clear colour. Where SDL may round either
-// way (within a pixel and a half of an edge or a clip), under text, or on a colour gradient,
+// way (within a pixel and a half of an edge or a clip), under text or a picture, or on a colour gradient,
 // there is no prediction.
 #include <cmath>
 #include <string>
@@ -58,6 +58,11 @@ inline Prediction Predict(const Engine::RenderFrame& frame, Engine::Vector2 p, E
     for (const Engine::RenderCommand& c : frame.commands) {
         if (c.type == Engine::RenderCommandType::Text) {
             if (UnderText(frame.Text(c), p)) return out;
+            continue;
+        }
+        if (c.type == Engine::RenderCommandType::Picture) {
+            // A picture's pixels are the glyph's own: nothing is predicted under its quad.
+            if (frame.Bounds(c).Contains(p)) return out;
             continue;
         }
         int inside = Inside(frame, c, p);

@@ -1,19 +1,24 @@
 // Renders the game's presentation test scene on the offscreen driver, as CI does, and checks that
 // its main elements were drawn where its layout and its camera put them. Positions are read from
 // the scene's objects, so the check follows the scene's layout.
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/BoardPlane.h"
+#include "engine/sdl/SdlPictureFont.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/TestScene.h"
+#include "game/scenes/TestScenePictures.h"
 #include "tests/game/scenes/FramePrediction.h"
 
 using namespace Engine;
 using Quellor::Game::GameScenes;
 using Quellor::Game::TestScene;
+using Quellor::Game::TestScenePictures;
 
 namespace {
 
@@ -87,6 +92,51 @@ TEST_F(TestSceneScreenshotTest, ItsMainElementsAreDrawnWhereItsLayoutPutsThem) {
     }
     EXPECT_GT(pieces, 0);
     EXPECT_GT(piecesSeen, 0);
+
+    // The picture row: each icon's picture drawn in colour inside its layout rectangle, over what
+    // the frame would show there without it.
+    Transform* row = scene->transform().Find(TestScenePictures::RowName);
+    ASSERT_NE(row, nullptr);
+    const bool pictureFont = std::filesystem::exists(SdlPictureFont::DefaultPath);
+    EXPECT_TRUE(pictureFont) << "the colour emoji font is not installed: scripts/setup installs it";
+    RenderFrame withoutPictures = frame;
+    std::erase_if(withoutPictures.commands, [](const RenderCommand& c) { return c.type == RenderCommandType::Picture; });
+    int rowSamples = 0, rowColoured = 0;
+    for (const char* sprite : TestScenePictures::Sprites) {
+        if (!pictureFont) break;
+        SCOPED_TRACE(sprite);
+        Transform* icon = row->Find(std::string("Picture_") + sprite);
+        ASSERT_NE(icon, nullptr);
+        const Image* image = icon->gameObject().GetComponent<Image>();
+        const Rect r = image->rectTransform()->ScreenRect();
+        const RenderCommand* picture = nullptr;
+        for (const RenderCommand* c : frame.CommandsOf(image))
+            if (c->type == RenderCommandType::Picture) picture = c;
+        ASSERT_NE(picture, nullptr) << "drawn as a picture, not as letters";
+        const Rect b = frame.Bounds(*picture);
+        EXPECT_TRUE(r.Contains(b.min()) && r.Contains(b.max())) << "inside the image's rectangle";
+        int samples = 0, changed = 0, coloured = 0;
+        for (int i = 1; i < 12; ++i) {
+            for (int j = 1; j < 12; ++j) {
+                Vector2 p{std::floor(b.x + b.width * static_cast<float>(i) / 12) + 0.5f,
+                          std::floor(b.y + b.height * static_cast<float>(j) / 12) + 0.5f};
+                SdlTests::Prediction under = SdlTests::Predict(withoutPictures, p, SdlTests::HostClear());
+                if (!under.known) continue;
+                ++samples;
+                SdlTests::Rgb actual = SdlTests::PixelAt(shot, p.x, p.y);
+                if (SdlTests::Near(actual, SdlTests::ToRgb(under.color), 40)) continue;
+                ++changed;
+                coloured += std::max({actual.r, actual.g, actual.b}) - std::min({actual.r, actual.g, actual.b}) > 40 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(samples, 60);
+        EXPECT_GT(changed, samples / 4) << "the picture covers much of its square";
+        rowSamples += samples;
+        rowColoured += coloured;
+    }
+    if (pictureFont) {
+        EXPECT_GT(rowColoured, rowSamples / 10) << "in colour (a stone or a spider may be grey)";
+    }
 
     // Everywhere else the picture agrees with the frame too.
     int known = 0, wrong = 0;
