@@ -120,7 +120,7 @@ GameObject& BuildItemSlot(const char* name, Engine::Transform* parent, float siz
 
 BaseButton& MakeButton(const std::string& name, Engine::Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
                        const std::string& label, Engine::Color color, bool combat = false) {
-    Engine::Image& image = MakeImage(name, parent, anchor, position, size, "button", color);
+    Engine::Image& image = MakeImage(name, parent, anchor, position, size, "rounded", color);
     GameObject& go = image.gameObject();
     go.AddComponent<Engine::Button>();
     BaseButton* button = nullptr;
@@ -143,24 +143,23 @@ void RegisterIfMissing(const char* name, Engine::Prefab::Builder builder) {
     if (!Engine::Prefabs::Has(name)) Engine::Prefabs::Register(name, std::move(builder));
 }
 
-// The bar of waiting items, just above the panel.
-ItemInventory& BuildInventory(Engine::Transform& canvas) {
-    auto& bar = MakeRect("ItemInventory", &canvas, {0.5f, 0},
-                         {0, ShopPhaseBuilder::PanelHeight + 8 + ShopPhaseBuilder::InventoryHeight / 2},
-                         {524, ShopPhaseBuilder::InventoryHeight});
-    bar.SetAnchors({0, 0}, {1, 0});
-    bar.SetSizeDelta({-16, ShopPhaseBuilder::InventoryHeight});
+// The bar of waiting items sits in the panel's top row, clear of the board. The inventory itself
+// lives on an object that stays active, so a restored run's items arrive while the panel is hidden.
+void BuildInventory(Engine::Transform& canvas, Engine::Transform& panel) {
+    auto& bar = MakeImage("ItemInventoryBar", &panel, {1, 1}, {-8 - 376 / 2.0f, -36}, {376, ShopPhaseBuilder::InventoryHeight},
+                          "rounded", {0.08f, 0.09f, 0.14f, 0.8f});
+    bar.raycastTarget = false;
     auto& layout = bar.gameObject().AddComponent<Engine::HorizontalLayoutGroup>();
-    layout.SetSpacing(8);
+    layout.SetPadding(Engine::RectOffset{6, 6, 4, 4});
+    layout.SetSpacing(6);
     layout.SetChildAlignment(Engine::TextAnchor::MiddleLeft);
     layout.SetChildControlWidth(false);
     layout.SetChildControlHeight(false);
     layout.SetChildForceExpandWidth(false);
     layout.SetChildForceExpandHeight(false);
-    auto& inventory = bar.gameObject().AddComponent<ItemInventory>();
+    auto& inventory = GameObject::Create("ItemInventory", &canvas).AddComponent<ItemInventory>();
     inventory.itemParent = &bar.transform();
     inventory.itemSlotTemplate = Engine::Prefabs::Find(ItemSlotUI::BigTemplate);
-    return inventory;
 }
 
 void BuildBackdrop(Engine::Transform& canvas) {
@@ -206,15 +205,15 @@ ShopUI& BuildPanel(Engine::Transform& canvas) {
     shop.shopParent = &panel;
     shop.canvasGroup = &panel.gameObject().AddComponent<Engine::CanvasGroup>();
     auto& back = panel.gameObject().AddComponent<Engine::Image>();
-    back.SetSprite("panel");
+    back.SetSprite("rounded");
     back.SetColor(PanelColor);
     Engine::Transform* p = &panel.transform();
 
-    MakeImage("GoldCoin", p, {0, 1}, {30, -26}, {30, 30}, "coin").raycastTarget = false;
-    shop.goldText = &MakeText("Gold", p, {0, 1}, {100, -26}, {110, 36}, "0", 28, Engine::TextAnchor::MiddleLeft, Gold);
-    MakeText("Title", p, {0.5f, 1}, {0, -26}, {200, 36}, "Shop", 26, Engine::TextAnchor::MiddleCenter);
+    MakeImage("GoldCoin", p, {0, 1}, {28, -36}, {32, 32}, "coin").raycastTarget = false;
+    shop.goldText = &MakeText("Gold", p, {0, 1}, {50 + 45, -36}, {90, 40}, "0", 30, Engine::TextAnchor::MiddleLeft, Gold);
+    BuildInventory(canvas, *p);
 
-    auto& cards = MakeRect("Offers", p, {0.5f, 1}, {0, -48 - 88}, {524, 176});
+    auto& cards = MakeRect("Offers", p, {0.5f, 1}, {0, -72 - 88}, {524, 176});
     auto& layout = cards.gameObject().AddComponent<Engine::HorizontalLayoutGroup>();
     layout.SetSpacing(12);
     layout.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
@@ -226,10 +225,10 @@ ShopUI& BuildPanel(Engine::Transform& canvas) {
 
     const Engine::Color blue{0.24f, 0.47f, 0.85f, 1};
     const Engine::Color grey{0.4f, 0.44f, 0.52f, 1};
-    const Engine::Color red{0.85f, 0.3f, 0.25f, 1};
-    shop.refreshButton = &MakeButton("RefreshButton", p, {0, 0}, {96, 44}, {168, 60}, "Refresh 1", blue);
-    shop.passButton = &MakeButton("PassButton", p, {0.5f, 0}, {0, 44}, {150, 60}, "Pass", grey);
-    shop.combatButton = &MakeButton("CombatButton", p, {1, 0}, {-96, 44}, {168, 60}, "Fight!", red, true);
+    const Engine::Color red{0.82f, 0.26f, 0.22f, 1};
+    shop.refreshButton = &MakeButton("RefreshButton", p, {0, 0}, {96, 46}, {168, 60}, "Refresh 1", blue);
+    shop.passButton = &MakeButton("PassButton", p, {0.5f, 0}, {0, 46}, {150, 60}, "Pass", grey);
+    shop.combatButton = &MakeButton("CombatButton", p, {1, 0}, {-96, 46}, {168, 60}, "Fight!", red, true);
     const Engine::Handle<ShopUI> handle(&shop);
     shop.refreshButton->GetComponent<Engine::Button>()->onClick.AddListener(shop, [handle] {
         if (ShopUI* s = handle.Get()) s->OnRefresh();
@@ -254,7 +253,7 @@ void ShopPhaseBuilder::Build(Engine::Transform& canvas) {
         return BuildCard<ItemShopItemUI>(ItemCardTemplate, parent);
     });
     RegisterIfMissing(ItemSlotUI::BigTemplate, [](Engine::Transform* parent) -> GameObject& {
-        return BuildItemSlot(ItemSlotUI::BigTemplate, parent, 64);
+        return BuildItemSlot(ItemSlotUI::BigTemplate, parent, 52);
     });
     RegisterIfMissing(ItemSlotUI::SmallTemplate, [](Engine::Transform* parent) -> GameObject& {
         return BuildItemSlot(ItemSlotUI::SmallTemplate, parent, 30);
@@ -268,15 +267,15 @@ void ShopPhaseBuilder::Build(Engine::Transform& canvas) {
     RegisterIfMissing(PurchaseParticleTemplate, [](Engine::Transform* parent) -> GameObject& {
         return AbilityEffects::BuildBurst(PurchaseParticleTemplate, parent, 0.6f, 24, 2.5f, 0.18f, Gold);
     });
-    if (GameCharacterManager* roster = GameCharacterManager::Instance())
+    // The scene's singletons are made but not yet awake while the scene is built: found by type.
+    if (auto* roster = Engine::FindObjectOfType<GameCharacterManager>())
         roster->characterPurchaseParticle = Engine::Prefabs::Find(PurchaseParticleTemplate);
 
     BuildBackdrop(canvas);
-    BuildInventory(canvas);
     ShopUI& shop = BuildPanel(canvas);
 
     // Until the battle HUD switches the screens, the shop phase opens and closes the panel itself.
-    if (ExpeditionManager* run = ExpeditionManager::Instance()) {
+    if (auto* run = Engine::FindObjectOfType<ExpeditionManager>()) {
         const Engine::Handle<ShopUI> handle(&shop);
         run->onRoundStart.Subscribe(shop, [handle](int, const RoundData&) {
             if (ShopUI* s = handle.Get()) s->Show();
