@@ -9,12 +9,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/particles/ParticleSystem.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/content/CharacterData.h"
 #include "game/content/ItemData.h"
 #include "game/expedition/CharacterShopItemUI.h"
 #include "game/expedition/ExpeditionEntity.h"
 #include "game/expedition/ExpeditionSaveSystem.h"
+#include "game/expedition/ItemShopGameEffectUI.h"
 #include "game/expedition/ItemShopItemUI.h"
+#include "game/expedition/ItemSlotsController.h"
 #include "game/expedition/ItemSystem.h"
 #include "game/scenes/ShopPhaseBuilder.h"
 #include "tests/game/scenes/ShopPhaseDriver.h"
@@ -273,6 +276,121 @@ TEST_F(ShopPhaseTests, AHeroCannotBeBoughtOnAFullBoardNorAnythingWithoutGold) {
     Tap(Centre(*Cards()[0]));
     EXPECT_EQ(roster->LiveCharacters().size(), full);
     EXPECT_EQ(economy->currentGold, gold) << "no free cell: nothing is paid";
+}
+
+} // namespace
+
+namespace {
+
+using namespace ShopTests;
+using namespace Quellor::Game;
+
+class ShopStepTests : public ShopPhaseDriver<TestSupport::EngineFixture> {};
+
+TEST_F(ShopStepTests, AHeldCardPreviewsInsteadOfBuyingAndATouchSlidingOffItNeitherHoldsNorBuys) {
+    Open({Round({Step(ShopType::CharacterShop, 3, false)})}, 30);
+    StepFrames(2);
+    const std::size_t heroes = roster->LiveCharacters().size();
+    ShopItemUI* card = Cards()[0];
+    const Engine::Vector2 at = Centre(*card);
+
+    source.Touch(0, at);
+    source.NextFrame(30); // half a second
+    StepFrames(31);
+    EXPECT_TRUE(card->IsHoldingDown());
+    source.Release(0);
+    StepFrames(3);
+    EXPECT_EQ(roster->LiveCharacters().size(), heroes) << "the release of a hold does not buy";
+    EXPECT_FALSE(card->IsHoldingDown()) << "the next press starts afresh";
+
+    source.Touch(0, at);
+    source.NextFrame();
+    source.Move(0, {at.x, 700});
+    source.NextFrame(30);
+    StepFrames(33);
+    EXPECT_FALSE(card->IsHoldingDown()) << "the press left the card before it was held";
+    source.Release(0);
+    StepFrames(3);
+    EXPECT_EQ(roster->LiveCharacters().size(), heroes);
+
+    Tap(at);
+    EXPECT_EQ(roster->LiveCharacters().size(), heroes + 1) << "a short tap buys";
+}
+
+TEST_F(ShopStepTests, AClosedShopLeavesOnlyTheCombatButtonWhichSwitchesOnce) {
+    Open({Round({Step(ShopType::ItemShop, 1, true)}, true)}, 30);
+    StepFrames(2);
+    Tap(Centre(*Cards()[0]));
+    EXPECT_EQ(shop->CurrentShopData().shopType, ShopType::None);
+    EXPECT_TRUE(Cards().empty());
+    EXPECT_FALSE(Shown(shop->refreshButton.Get()));
+    EXPECT_FALSE(Shown(shop->passButton.Get()));
+    ASSERT_TRUE(Shown(shop->combatButton.Get()));
+
+    int switches = 0;
+    auto counted = run->onSwitchToCombat.Subscribe([&](int, const RoundData&) { ++switches; });
+    const Engine::Vector2 fight = Centre(*shop->combatButton.Get());
+    Tap(fight);
+    Tap(fight);
+    EXPECT_EQ(switches, 1);
+}
+
+TEST_F(ShopStepTests, ARefreshWithoutGoldIsIgnored) {
+    Open({Round({})}, 0);
+    ASSERT_TRUE(Shown(shop->refreshButton.Get()));
+    int refreshes = 0;
+    auto counted = shop->OnShopRefresh.Subscribe([&] { ++refreshes; });
+    const int index = shop->ShopDataIndex();
+    Tap(Centre(*shop->refreshButton.Get()));
+    EXPECT_EQ(refreshes, 0);
+    EXPECT_EQ(shop->ShopDataIndex(), index);
+    EXPECT_EQ(economy->currentGold, 0);
+}
+
+TEST_F(ShopStepTests, TheItemStepBackdropRunsOnlyDuringAnItemStep) {
+    Open({Round({Step(ShopType::ItemShop, 1, true), Step(ShopType::CharacterShop, 3, true)})}, 30);
+    auto* backdrop = Engine::FindObjectOfType<ItemShopGameEffectUI>();
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_TRUE(backdrop->DropItems());
+    EXPECT_TRUE(backdrop->canvasGroup->gameObject().activeSelf());
+    std::size_t most = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        StepFrames(1);
+        most = std::max(most, backdrop->DroppingItems().size());
+    }
+    EXPECT_GT(most, 0u);
+    EXPECT_LE(most, static_cast<std::size_t>(backdrop->maxDroppingItemCount));
+
+    Tap(Centre(*Cards()[0]));
+    EXPECT_EQ(shop->CurrentShopData().shopType, ShopType::CharacterShop);
+    EXPECT_FALSE(backdrop->DropItems());
+    StepSeconds(0.6);
+    EXPECT_FALSE(backdrop->canvasGroup->gameObject().activeSelf()) << "faded out";
+}
+
+TEST_F(ShopStepTests, AnItemRowGrowsAndShrinksToItsListAndHidesWhenEmpty) {
+    Open({Round({})}, 30);
+    auto& rowObject = Engine::GameObject::Create<Engine::RectTransform>("Row", &shop->transform());
+    auto& row = rowObject.AddComponent<ItemSlotsController>();
+    auto& container = Engine::GameObject::Create<Engine::RectTransform>("Slots", &rowObject.transform());
+    row.itemsParent = Engine::RectTransform::Of(container);
+    std::vector<const ItemData*> items;
+    for (const auto& item : ConfigDatabase::Game().GetItemDatas().Items)
+        if (items.size() < 5) items.push_back(item.get());
+    ASSERT_EQ(items.size(), 5u);
+
+    row.Setup(&items);
+    ASSERT_EQ(row.ItemSlotUIs().size(), 5u);
+    const Engine::Handle<ItemSlotUI> fourth = row.ItemSlotUIs()[3];
+    items.resize(3);
+    row.Setup(&items);
+    EXPECT_EQ(row.ItemSlotUIs().size(), 3u);
+    EXPECT_EQ(row.ItemSlotUIs()[2]->GetItemData(), items[2]);
+    StepFrames(1);
+    EXPECT_FALSE(fourth) << "the slots past the list are destroyed";
+    items.clear();
+    row.Setup(&items);
+    EXPECT_FALSE(container.activeSelf());
 }
 
 } // namespace
