@@ -36,6 +36,10 @@ std::vector<std::string> ItemInventory::ItemIds() const {
     return ids;
 }
 
+bool ItemInventory::Holds(const ItemSlotUI& slot) const {
+    return std::any_of(itemSlots.begin(), itemSlots.end(), [&slot](const auto& s) { return s.Get() == &slot; });
+}
+
 void ItemInventory::AddItem(const ItemData* item) {
     if (item == nullptr) return;
     Engine::Transform* parent = itemParent.Get();

@@ -35,6 +35,8 @@ public:
     // The ids of the waiting items, oldest first (what the run save keeps).
     std::vector<std::string> ItemIds() const;
 
+    bool Holds(const ItemSlotUI& slot) const;
+
     void AddItem(const ItemData* item) override;
     // Unknown ids are logged and skipped.
     void AddItemsById(const std::vector<std::string>& itemIds);

@@ -68,17 +68,19 @@ void ItemSlotUI::OnDrag(Engine::PointerEventData& data) {
 void ItemSlotUI::OnEndDrag(Engine::PointerEventData& data) {
     if (!canDrag) return;
     onDrag = false;
+    // Only a waiting item is handed over: a slot of a hero's row would otherwise copy the item
+    // it shows onto a second hero.
+    ItemInventory* inventory = ItemInventory::Instance();
     CharacterBase* character = CharacterAt(data.position);
-    if (character == nullptr || itemData == nullptr || !CanTakeItem(*character)) {
+    if (character == nullptr || itemData == nullptr || inventory == nullptr || !inventory->Holds(*this) ||
+        !CanTakeItem(*character)) {
         ReturnToInventory();
         return;
     }
     character->AddItem(itemData);
     IExpeditionSaveSystem::Request();
-    if (ItemInventory* inventory = ItemInventory::Instance()) {
-        inventory->OnItemGivenToCharacter.Raise(*this);
-        inventory->RemoveItem(this);
-    }
+    inventory->OnItemGivenToCharacter.Raise(*this);
+    inventory->RemoveItem(this);
 }
 
 } // namespace Quellor::Game

@@ -12,7 +12,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/content/CharacterData.h"
 #include "game/content/ItemData.h"
+#include "BaseScripts/Runtime/AudioService/IAudioService.h"
+#include "BaseScripts/Runtime/TovaneServices.h"
 #include "game/expedition/CharacterShopItemUI.h"
+#include "game/expedition/CombatButton.h"
 #include "game/expedition/ExpeditionEntity.h"
 #include "game/expedition/ExpeditionSaveSystem.h"
 #include "game/expedition/ItemShopGameEffectUI.h"
@@ -331,6 +334,12 @@ TEST_F(ShopStepTests, AClosedShopLeavesOnlyTheCombatButtonWhichSwitchesOnce) {
     auto counted = run->onSwitchToCombat.Subscribe([&](int, const RoundData&) { ++switches; });
     const Engine::Vector2 fight = Centre(*shop->combatButton.Get());
     Tap(fight);
+    auto* audio = Tovane::BaseServices::TovaneServices::AudioService();
+    const auto* button = static_cast<const CombatButton*>(shop->CombatButton());
+    ASSERT_NE(button->monsterCombatStartSound, nullptr);
+    EXPECT_TRUE(audio->IsSoundPlaying(button->monsterCombatStartSound, static_cast<Engine::Transform*>(nullptr)))
+        << "a monster round starts with its own sound";
+    EXPECT_FALSE(audio->IsSoundPlaying(button->clickSound, static_cast<Engine::Transform*>(nullptr)));
     Tap(fight);
     EXPECT_EQ(switches, 1);
 }
@@ -368,7 +377,7 @@ TEST_F(ShopStepTests, TheItemStepBackdropRunsOnlyDuringAnItemStep) {
     EXPECT_FALSE(backdrop->canvasGroup->gameObject().activeSelf()) << "faded out";
 }
 
-TEST_F(ShopStepTests, AnItemRowGrowsAndShrinksToItsListAndHidesWhenEmpty) {
+TEST_F(ShopStepTests, AnItemRowFollowsItsListHidesWhenEmptyAndEquipsNobody) {
     Open({Round({})}, 30);
     auto& rowObject = Engine::GameObject::Create<Engine::RectTransform>("Row", &shop->transform());
     auto& row = rowObject.AddComponent<ItemSlotsController>();
@@ -388,6 +397,17 @@ TEST_F(ShopStepTests, AnItemRowGrowsAndShrinksToItsListAndHidesWhenEmpty) {
     EXPECT_EQ(row.ItemSlotUIs()[2]->GetItemData(), items[2]);
     StepFrames(1);
     EXPECT_FALSE(fourth) << "the slots past the list are destroyed";
+
+    // A slot of a row is not the inventory's: dropped on a hero, it hands nothing over.
+    items.resize(1);
+    row.Setup(&items);
+    StepFrames(2);
+    CharacterBase* hero = roster->LiveCharacters().front();
+    ItemSlotUI* shown = row.ItemSlotUIs()[0].Get();
+    Drag(Centre(*shown), ScreenPointOf(*hero));
+    EXPECT_TRUE(hero->EquippedItems().empty()) << "the item is not copied onto a second wearer";
+    EXPECT_EQ(shown->transform().parent(), &container.transform());
+
     items.clear();
     row.Setup(&items);
     EXPECT_FALSE(container.activeSelf());
