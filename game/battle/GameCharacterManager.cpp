@@ -7,12 +7,16 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
+#include "BaseScripts/Runtime/PoolService/IPoolService.h"
+#include "BaseScripts/Runtime/TovaneServices.h"
 #include "game/battle/CharacterBase.h"
 #include "game/battle/CombatManager.h"
 #include "game/battle/GridController.h"
 #include "game/battle/IExpeditionSaveSystem.h"
 #include "game/battle/IGoldWallet.h"
 #include "game/battle/IItemCatalogue.h"
+#include "game/battle/IItemInventory.h"
 #include "game/battle/IRoundFlow.h"
 #include "game/content/CampaignLevelData.h"
 #include "game/content/CharacterData.h"
@@ -27,6 +31,14 @@ constexpr int MaxStarCount = 4;
 
 void RequestRunSave() {
     if (IExpeditionSaveSystem* save = IExpeditionSaveSystem::Current()) save->SaveExpeditionData();
+}
+
+// The catalogue item of a worn copy goes back to the run's inventory, so nothing bought is lost.
+void ReturnToInventory(const ItemData& worn) {
+    const IItemCatalogue* items = IItemCatalogue::Current();
+    IItemInventory* inventory = IItemInventory::Current();
+    if (items == nullptr || inventory == nullptr) return;
+    if (const ItemData* catalogue = items->GetItemDataById(worn.id)) inventory->AddItem(catalogue);
 }
 
 } // namespace
@@ -83,6 +95,7 @@ CharacterBase* GameCharacterManager::CreateCharacter(const CharacterData* charac
     if (character == nullptr) return nullptr;
     character->Init();
     Register(*character);
+    if (characterPurchaseParticle) SpawnDropParticle(character->transform().position());
     OnCharacterCreated.Raise(*character);
     RequestRunSave();
     return character;
@@ -127,9 +140,13 @@ void GameCharacterManager::MergeCharacters(CharacterBase& character_1, Character
     const IItemCatalogue* items = IItemCatalogue::Current();
     for (const auto& item : character_1.EquippedItems()) {
         const ItemData* catalogue = items != nullptr ? items->GetItemDataById(item->id) : nullptr;
-        if (catalogue != nullptr && targetCharacter.CanAddItem()) targetCharacter.AddItem(catalogue);
+        if (catalogue == nullptr) continue;
+        if (targetCharacter.CanAddItem())
+            targetCharacter.AddItem(catalogue);
+        else if (IItemInventory* inventory = IItemInventory::Current())
+            inventory->AddItem(catalogue);
     }
-    // The dragged hero's items were handed on above; none go back with its removal.
+    // The dragged hero's items were handed on above; none go back twice with its removal.
     while (!character_1.EquippedItems().empty()) character_1.RemoveItem(character_1.EquippedItems().front().get());
     onCharacterMerge.Raise(character_1, targetCharacter);
     RemoveCharacter(character_1);
@@ -166,6 +183,7 @@ void GameCharacterManager::RemoveCharacter(CharacterBase& character) {
     auto it = std::find_if(characters.begin(), characters.end(),
                            [&character](const auto& c) { return c.Get() == &character; });
     if (it != characters.end()) characters.erase(it);
+    for (const auto& item : character.EquippedItems()) ReturnToInventory(*item);
     onCharacterSold.Raise(character);
     Engine::Destroy(&character.gameObject());
 }
@@ -195,5 +213,14 @@ void GameCharacterManager::OnCharacterDied(CharacterBase& character) {
 }
 
 void GameCharacterManager::OnRoundStart(int, const RoundData&) { deadCharacters.clear(); }
+
+void GameCharacterManager::SpawnDropParticle(Engine::Vector3 position) {
+    auto* pool = Tovane::BaseServices::TovaneServices::PoolService();
+    if (pool == nullptr || !characterPurchaseParticle) return;
+    Engine::GameObject* drop = pool->Spawn(characterPurchaseParticle, position, Engine::Quaternion::Identity());
+    if (drop == nullptr) return;
+    const auto* particles = drop->GetComponent<Engine::ParticleSystem>();
+    pool->Despawn(drop, particles != nullptr ? particles->main.duration : 0.0f);
+}
 
 } // namespace Quellor::Game

@@ -26,6 +26,8 @@ public:
 
     static constexpr int MaxItemCount = 2;
 
+    // Played where a bought hero lands; may be empty.
+    Engine::PrefabRef characterPurchaseParticle;
     Engine::PrefabRef stunParticle;
     TakeDamageParticleReferences takeDamageParticles;
     std::vector<Engine::Handle<CharacterBase>> deadCharacters;
@@ -68,6 +70,8 @@ public:
 
     void OnCharacterDied(CharacterBase& character);
     void OnRoundStart(int round, const RoundData& roundData);
+    // A pooled copy of characterPurchaseParticle at the position, returned after its duration.
+    void SpawnDropParticle(Engine::Vector3 position);
 
     void Start() override;
 

@@ -15,6 +15,8 @@
 #include "game/expedition/ExpeditionManager.h"
 #include "game/expedition/GameEconomyManager.h"
 #include "game/expedition/GamePowerUpManager.h"
+#include "game/expedition/ItemInventory.h"
+#include "game/expedition/ShopUI.h"
 #include "game/progression/CharacterSystem.h"
 
 namespace Quellor::Game {
@@ -94,13 +96,14 @@ bool ExpeditionSaveSystem::_SaveExpeditionData() {
     entity.health = run->PlayerHealth();
     entity.gold = economy != nullptr ? economy->currentGold : 0;
     entity.round = run->round;
-    // The run's inventory and shop steps are not on this board yet: no loose items, step 0.
-    entity.itemDatas.clear();
+    const ItemInventory* inventory = ItemInventory::Instance();
+    entity.itemDatas = inventory != nullptr ? inventory->ItemIds() : std::vector<std::string>{};
     const CombatManager* combat = CombatManager::Instance();
     entity.combatResults = combat != nullptr ? combat->CombatResults() : std::vector<CombatHistory>{};
     entity.hasGainedLastRoundGold = economy != nullptr && economy->hasGainedLastRoundGold;
     entity.isCompleted = false;
-    entity.shopDataIndex = 0;
+    const ShopUI* shop = ShopUI::Instance();
+    entity.shopDataIndex = shop != nullptr ? shop->ShopDataIndex() : 0;
     return true;
 }
 
@@ -132,6 +135,9 @@ void ExpeditionSaveSystem::LoadExpeditionData() {
     if (economy != nullptr) economy->currentGold = entity.gold;
     if (CombatManager* combat = CombatManager::Instance()) combat->SetCombatResults(entity.CombatResults());
     if (economy != nullptr) economy->hasGainedLastRoundGold = entity.hasGainedLastRoundGold;
+    if (ItemInventory* inventory = ItemInventory::Instance()) inventory->AddItemsById(entity.itemDatas);
+    // The resumed round opens at the saved step; a negative index from a damaged save reads as 0.
+    if (ShopUI* shop = ShopUI::Instance()) shop->SetShopDataIndex(std::max(0, entity.shopDataIndex));
 }
 
 void ExpeditionSaveSystem::ResetExpeditionData() {

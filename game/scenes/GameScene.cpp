@@ -30,6 +30,7 @@
 #include "game/expedition/GamePowerUpManager.h"
 #include "game/online/LeaderboardSystem.h"
 #include "game/scenes/FightScene.h"
+#include "game/scenes/ShopPhaseBuilder.h"
 
 namespace Quellor::Game {
 
@@ -149,6 +150,7 @@ void GameScene::Build(Engine::Scene&) {
     auto& texts = textsLayer.gameObject().AddComponent<FloatingTextController>();
     texts.floatingTextTemplate = Engine::Prefabs::Find(FightScene::FloatingTextTemplate);
     texts.floatingTextParent = &textsLayer;
+    ShopPhaseBuilder::Build(canvasObject.transform());
 }
 
 } // namespace Quellor::Game

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/LaunchOptions.h"
 #include "engine/render/BoardPlane.h"
 #include "engine/sdl/SdlPictureFont.h"
 #include "engine/ui/Image.h"
@@ -41,8 +42,9 @@ protected:
 TEST_F(TestSceneScreenshotTest, ItsMainElementsAreDrawnWhereItsLayoutPutsThem) {
     Attach();
     GameScenes::RegisterAll();
+    // Opened as `--scene test` opens it, alone: the first level's battle screens would cover it.
+    Engine::LaunchOptions::startScene = TestScene::SceneName;
     SceneManager::LoadScene(GameScenes::BaseSceneIndex);
-    SceneManager::LoadSceneAsync(TestScene::SceneName, LoadSceneMode::Additive).Forget();
     ASSERT_TRUE(RunUntil([] { return FindObjectOfType<TestScene>() != nullptr; }, 120)) << "the test scene loads";
     StepFrames(30);
     TestScene* scene = FindObjectOfType<TestScene>();
