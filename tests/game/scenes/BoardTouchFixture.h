@@ -124,6 +124,20 @@ protected:
         }
     }
 
+    // A fight won by the heroes on the board against an empty enemy side, then the end screen's
+    // continue button and the shop camera's return.
+    void WinAndContinue() {
+        const std::size_t before = combat->CombatResults().size();
+        run->SwitchToCombat();
+        combat->StartCombat();
+        ASSERT_TRUE(RunUntil([&] { return combat->CombatResults().size() > before && !combat->isCombat; }, 600));
+        if (run->IsGameCompleted()) return;
+        const int round = started;
+        run->EndRound();
+        ASSERT_TRUE(RunUntil([&] { return started > round; }, 30));
+        StepSeconds(2.0);
+    }
+
     CharacterBase* Buy(const std::string& id) {
         const CharacterData* hero = ConfigDatabase::Game().FindCharacter(id);
         if (hero == nullptr) return nullptr;

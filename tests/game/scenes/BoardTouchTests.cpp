@@ -9,6 +9,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "game/expedition/CharacterIndicatorController.h"
+#include "game/expedition/EffectPositionIndicator.h"
 #include "game/expedition/ExpeditionEntity.h"
 #include "tests/game/scenes/BoardTouchFixture.h"
 
@@ -259,6 +260,76 @@ TEST_F(BoardTouchTests, HoldsAndDragsAreIgnoredDuringAFightButTapsStillSelect) {
     Play();
     Tap(ScreenOf(hero->transform().position() + Vector3(0, 0.8f, 0)));
     EXPECT_EQ(board->SelectedCharacter(), hero) << "reached through its collider off its cell";
+}
+
+// Each label stands on the hero's cell (the one under it while dragged) plus its offset.
+void ExpectLabelsAround(CharacterIndicatorController& markers, const CharacterBase& hero, Vector3Int cell,
+                        const GridController& grid) {
+    const auto labels = markers.PositionLabels(hero);
+    ASSERT_EQ(labels.size(), 4u) << "the guard aura's four neighbours";
+    for (const auto& [offset, label] : labels) {
+        ASSERT_NE(label, nullptr);
+        EXPECT_LT(Vector3::Distance(label->transform().position(), grid.CellToWorld(cell + offset)), 1e-4f);
+        ASSERT_TRUE(label->text);
+        EXPECT_FALSE(label->text->mark.empty()) << "names the stat it grants";
+    }
+}
+
+TEST_F(BoardTouchTests, AbilityLabelsFollowADraggedHeroAndStayWithASelectedOne) {
+    Open();
+    auto* markers = CharacterIndicatorController::Instance();
+    CharacterBase* guard = Place("iron_heart", 1, {-2, 0, 0});
+    ASSERT_NE(guard, nullptr);
+    StepFrames(2);
+
+    // Unselected: the labels follow the cell under the finger and go with the release.
+    Press(CellPoint({-2, 0, 0}));
+    SlideTo(CellPoint({-2, 0, 0}), CellPoint({-3, 0, 0}));
+    Play();
+    ASSERT_EQ(board->DraggingCharacter(), guard);
+    ExpectLabelsAround(*markers, *guard, {-3, 0, 0}, *grid);
+    source.Release(0);
+    Play();
+    EXPECT_EQ(guard->Coordinate(), Vector3Int(-3, 0, 0));
+    EXPECT_TRUE(markers->PositionLabels(*guard).empty());
+
+    // Selected: marker and labels, which stay after a drag; another selection takes them away.
+    Tap(CellPoint(guard->Coordinate()));
+    ASSERT_EQ(markers->SelectedMarked().size(), 1u);
+    ExpectLabelsAround(*markers, *guard, {-3, 0, 0}, *grid);
+    CharacterBase* other = roster->LiveCharacters().front();
+    ASSERT_NE(other, guard);
+    Tap(CellPoint(other->Coordinate()));
+    ASSERT_EQ(markers->SelectedMarked().size(), 1u);
+    EXPECT_EQ(markers->SelectedMarked().front(), other);
+    EXPECT_TRUE(markers->PositionLabels(*guard).empty());
+}
+
+TEST_F(BoardTouchTests, MarkersOfACharacterDestroyedWhileMarkedGoBackToThePool) {
+    Open();
+    auto* markers = CharacterIndicatorController::Instance();
+    CharacterBase* guard = Place("iron_heart", 1, {-2, 0, 0});
+    ASSERT_NE(guard, nullptr);
+    StepFrames(2);
+    Tap(CellPoint(guard->Coordinate()));
+    ASSERT_EQ(markers->SelectedMarked().size(), 1u);
+    Engine::GameObject* marker = markers->SelectionMarker(*guard);
+    ASSERT_NE(marker, nullptr);
+    const Engine::Handle<Engine::GameObject> markerHandle(marker);
+    const auto labels = markers->PositionLabels(*guard);
+    ASSERT_FALSE(labels.empty());
+    const Engine::Handle<EffectPositionIndicator> label(labels.front().second);
+
+    // Gone without a sale (as a summon's clean-up or a scene change does it).
+    Engine::Destroy(&guard->gameObject());
+    StepFrames(3);
+
+    EXPECT_TRUE(markers->SelectedMarked().empty());
+    ASSERT_TRUE(markerHandle);
+    EXPECT_FALSE(markerHandle->activeSelf());
+    ASSERT_TRUE(label);
+    EXPECT_FALSE(label->gameObject().activeSelf());
+    EXPECT_EQ(logs->Count(Engine::LogLevel::Error), 0);
 }
 
 } // namespace
