@@ -43,6 +43,14 @@ using Engine::ShapeKind;
 using Engine::Transform;
 using Engine::Vector3;
 
+// Flat marks lie on the meadow's ground quad, which the painter's sort would otherwise draw over
+// every ground shape farther than its centre.
+constexpr float OverGround = 10.0f;
+
+void RaiseOverGround(GameObject& go) {
+    if (auto* shape = go.GetComponent<Engine::ShapeRenderer>()) shape->sortingOffset = OverGround;
+}
+
 Engine::ShapeRenderer& AddShape(GameObject& parent, ShapeKind kind, Vector3 position, Vector3 size, Color color) {
     auto& go = GameObject::Create("Shape", &parent.transform());
     go.transform().SetLocalPosition(position);
@@ -88,7 +96,8 @@ GameObject& BuildHerb(const std::string& name, Transform* parent) {
         if (stage > 0)
             AddShape(state, ShapeKind::Sphere, {0.0f, height, 0.0f}, Vector3(0.1f, 0.1f, 0.1f) * (stage == 2 ? 2.2f : 1.0f),
                      flower);
-        if (stage == 2) AddShape(state, ShapeKind::Ring, {0.0f, 0.0f, 0.0f}, {0.7f, 0.0f, 0.7f}, flower);
+        if (stage == 2)
+            AddShape(state, ShapeKind::Ring, {0.0f, 0.0f, 0.0f}, {0.7f, 0.0f, 0.7f}, flower).sortingOffset = OverGround;
         herb.growStates.emplace_back(&state);
     }
     return root;
@@ -105,6 +114,7 @@ GameObject& BuildPotionArea(const PotionData& potion, const std::string& name, T
     ring.size = {1.0f, 0.0f, 1.0f};
     ring.ringWidth = 0.04f;
     ring.color = color;
+    ring.sortingOffset = OverGround;
     effect.areaTransforms.emplace_back(&disc.transform());
     auto& mist = GameObject::Create("Mist", &root.transform());
     auto& particles = mist.AddComponent<Engine::ParticleSystem>();
@@ -121,12 +131,14 @@ GameObject& BuildPotionArea(const PotionData& potion, const std::string& name, T
 GameObject& BuildSelectionMarker(Transform* parent) {
     auto& root = GameObject::Create(BoardInputScene::SelectionMarkerTemplate, parent);
     AbilityEffects::AddRing(root, 0.95f, {1.0f, 0.9f, 0.3f, 1.0f});
+    RaiseOverGround(root);
     return root;
 }
 
 GameObject& BuildRoleMarker(Transform* parent) {
     auto& root = GameObject::Create(BoardInputScene::RoleMarkerTemplate, parent);
     AbilityEffects::AddRing(root, 0.85f, {0.35f, 0.95f, 0.5f, 1.0f});
+    RaiseOverGround(root);
     return root;
 }
 
@@ -136,8 +148,10 @@ GameObject& BuildPositionLabel(Transform* parent) {
     auto& tile = root.AddComponent<Engine::ShapeRenderer>();
     tile.kind = ShapeKind::GroundQuad;
     tile.size = {0.8f, 0.0f, 0.8f};
-    tile.color = {0.4f, 0.8f, 1.0f, 0.45f};
+    tile.color = {0.12f, 0.36f, 0.62f, 0.8f};
+    tile.sortingOffset = OverGround;
     tile.markColor = Color::White();
+    tile.markSize = 0.26f;
     root.AddComponent<EffectPositionIndicator>().text = &tile;
     return root;
 }
@@ -232,6 +246,7 @@ void BuildPotionBar(Transform& canvas) {
     auto& area = preview.AddComponent<PotionAreaPreview>();
     auto& disc = GameObject::Create("Disc", &preview.transform());
     AbilityEffects::AddRing(disc, 2.0f, {1.0f, 1.0f, 1.0f, 0.8f});
+    RaiseOverGround(disc);
     area.mesh = &disc.transform();
     preview.SetActive(false);
     controller.potionAreaPreview = &area;

@@ -34,10 +34,15 @@ using Engine::Vector2;
 using Engine::Vector3;
 using Engine::Vector3Int;
 
-class BoardTouchFixture : public TestSupport::EngineFixture {
+template <class Base>
+class BoardTouchFixtureOn : public Base {
 protected:
+    using Base::RunUntil;
+    using Base::StepFrames;
+    using Base::StepSeconds;
+
     void SetUp() override {
-        EngineFixture::SetUp();
+        Base::SetUp();
         Engine::Screen::SetSize(540, 960);
         Engine::Screen::SetDpi(200); // one scaled unit per pixel
     }
@@ -45,7 +50,7 @@ protected:
     void TearDown() override {
         subscriptions = Engine::SubscriptionSet();
         input.reset();
-        EngineFixture::TearDown();
+        Base::TearDown();
         Engine::Screen::SetSize(Engine::Screen::DefaultWidth, Engine::Screen::DefaultHeight);
         Engine::Screen::SetDpi(Engine::Screen::DefaultDpi);
     }
@@ -170,5 +175,7 @@ protected:
     Engine::SubscriptionSet subscriptions;
     int started = 0, selected = 0, deselected = 0, dragged = 0, released = 0;
 };
+
+using BoardTouchFixture = BoardTouchFixtureOn<TestSupport::EngineFixture>;
 
 } // namespace BoardTouch
