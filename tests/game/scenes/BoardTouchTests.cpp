@@ -305,6 +305,25 @@ TEST_F(BoardTouchTests, AbilityLabelsFollowADraggedHeroAndStayWithASelectedOne) 
     EXPECT_TRUE(markers->PositionLabels(*guard).empty());
 }
 
+TEST_F(BoardTouchTests, RoleMarkersPointAtSuitedHeroesAndAHeroReleaseClearsThem) {
+    Open();
+    auto* markers = CharacterIndicatorController::Instance();
+    CharacterBase* barbarian = roster->LiveCharacters().front();
+    CharacterBase* archer = Buy("iron_heart");
+    ASSERT_NE(archer, nullptr);
+    ASSERT_NE(archer->GetCharacterData()->characterRole, barbarian->GetCharacterData()->characterRole);
+
+    // What an item's drag asks on each of its updates.
+    markers->IndicateCharactersWithRoles(archer->GetCharacterData()->characterRole);
+    ASSERT_EQ(markers->RoleMarked().size(), 1u);
+    EXPECT_EQ(markers->RoleMarked().front(), archer);
+    markers->IndicateCharactersWithRoles(archer->GetCharacterData()->characterRole);
+    EXPECT_EQ(markers->RoleMarked().size(), 1u) << "rebuilt, not piled up";
+
+    Drag(CellPoint(barbarian->Coordinate()), CellPoint(FreeCell()));
+    EXPECT_TRUE(markers->RoleMarked().empty());
+}
+
 TEST_F(BoardTouchTests, MarkersOfACharacterDestroyedWhileMarkedGoBackToThePool) {
     Open();
     auto* markers = CharacterIndicatorController::Instance();

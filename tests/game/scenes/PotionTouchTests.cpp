@@ -157,5 +157,33 @@ TEST_F(PotionTouchTests, AnAreaSurvivesAHeroDestroyedInsideItAndTakesItsModifier
     EXPECT_EQ(logs->Count(Engine::LogLevel::Error), 0);
 }
 
+TEST_F(PotionTouchTests, AFightEndingDuringADragPutsTheIconBackUnspent) {
+    OpenWithPotions();
+    StartFight();
+    GamePotionUISlot* slot = bar->Slots().front().Get();
+    const Vector2 from = SlotPoint(*slot);
+    source.Touch(0, from);
+    source.NextFrame(2);
+    SlideTo(from, ScreenOf(roster->LiveCharacters().front()->transform().position()));
+    Play();
+    ASSERT_TRUE(slot->IsDragging());
+    ASSERT_EQ(board->DraggingPotionSlot(), slot);
+
+    combat->combatResults.emplace_back(CombatType::Player, true);
+    combat->EndCombat();
+
+    EXPECT_FALSE(slot->IsDragging());
+    EXPECT_EQ(board->DraggingPotionSlot(), nullptr);
+    EXPECT_EQ(slot->iconImage->transform().parent(), &slot->transform());
+    EXPECT_FALSE(bar->GetPotionAreaPreview()->gameObject().activeSelf());
+    EXPECT_FALSE(bar->potionsUI->gameObject().activeSelf());
+    source.Release(0);
+    Play();
+    StepSeconds(1.0);
+    EXPECT_EQ(StoredPotions("healing_potion"), 2);
+    EXPECT_EQ(Engine::FindObjectOfType<StatPotionEffect>(), nullptr);
+    EXPECT_TRUE(slot->CanDrag());
+}
+
 } // namespace
 } // namespace BoardTouch
