@@ -41,6 +41,7 @@ public:
     Ingredient* SpawnIngredient();
 
     void Start() override;
+    void OnDestroy() override { roundStartSubscription = {}; }
 
 private:
     Engine::Vector3 ChooseSpawnPosition() const;

@@ -173,7 +173,7 @@ Engine::Text& AddText(Transform& parent, const std::string& name, Engine::Vector
 // A square button with the potion's icon, its count in a corner and its name under it.
 GameObject& BuildPotionSlot(Transform* parent) {
     auto& root = GameObject::Create<Engine::RectTransform>(BoardInputScene::PotionSlotTemplate, parent);
-    Engine::RectTransform::Of(root)->SetSizeDelta({96, 96});
+    Engine::RectTransform::Of(root)->SetSizeDelta({88, 88});
     auto& background = root.AddComponent<Engine::Image>();
     background.SetSprite("panel");
     auto& button = root.AddComponent<Engine::Button>();
@@ -186,10 +186,12 @@ GameObject& BuildPotionSlot(Transform* parent) {
     slot.returnSpeed = 6.0f;
 
     auto& iconObject = GameObject::Create<Engine::RectTransform>("Icon", &root.transform());
-    Engine::RectTransform::Of(iconObject)->SetSizeDelta({72, 72});
+    Engine::RectTransform::Of(iconObject)->SetSizeDelta({64, 64});
     slot.iconImage = &iconObject.AddComponent<Engine::Image>();
     slot.countText = &AddText(root.transform(), "Count", {1, 1}, {-14, -14}, {36, 28}, 22);
-    slot.nameText = &AddText(root.transform(), "Name", {0.5f, 0}, {0, -16}, {130, 26}, 16);
+    // Two short lines under the slot, no wider than the slot and its gap.
+    slot.nameText = &AddText(root.transform(), "Name", {0.5f, 0}, {0, -22}, {98, 40}, 15);
+    slot.nameText->SetWordWrap(true);
     return root;
 }
 
@@ -233,7 +235,7 @@ void BuildPotionBar(Transform& canvas) {
     barRect.SetSizeDelta({520, 130});
     barRect.SetAnchoredPosition({0, 110});
     auto& layout = bar.AddComponent<Engine::HorizontalLayoutGroup>();
-    layout.SetSpacing(14);
+    layout.SetSpacing(12);
     layout.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
     layout.SetChildControlWidth(false);
     layout.SetChildControlHeight(false);

@@ -37,7 +37,8 @@ void UnlockHerbs() {
     for (const FeatureConfig* config : features->FeatureConfigs())
         if (config->featureType == FeatureConfig::FeatureType::Potion) features->UnlockFeature(config);
     PotionSystem::Instance()->UnlockPotion("healing_potion");
-    PotionSystem::Instance()->GainPotion("healing_potion", 1);
+    for (const char* potion : {"healing_potion", "mana_potion", "stone_skin_potion", "weakness_potion", "swiftness_potion"})
+        PotionSystem::Instance()->GainPotion(potion, 1);
 }
 
 TEST_F(BoardScreenshotTest, TheShopBoardShowsMarkersLabelsAndHerbs) {
@@ -99,7 +100,16 @@ TEST_F(BoardScreenshotTest, TheFightShowsThePotionBarAndTheDraggedPotionsArea) {
     StepSeconds(1.2);
     auto* bar = Engine::FindObjectOfType<GamePotionController>();
     ASSERT_NE(bar, nullptr);
-    ASSERT_EQ(bar->Slots().size(), 1u);
+    ASSERT_EQ(bar->Slots().size(), 5u);
+    // Every slot and its name inside the frame, the names apart from each other.
+    for (std::size_t i = 0; i < bar->Slots().size(); ++i) {
+        const Engine::Rect name = bar->Slots()[i]->nameText->rectTransform()->ScreenRect();
+        EXPECT_GE(name.xMin(), 0.0f);
+        EXPECT_LE(name.xMax(), 540.0f);
+        if (i > 0) {
+            EXPECT_LE(bar->Slots()[i - 1]->nameText->rectTransform()->ScreenRect().xMax(), name.xMin());
+        }
+    }
     GamePotionUISlot* slot = bar->Slots().front().Get();
     const Vector3 p = slot->transform().position();
     const Vector2 from{p.x, p.y};

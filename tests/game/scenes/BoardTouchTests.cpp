@@ -351,5 +351,19 @@ TEST_F(BoardTouchTests, MarkersOfACharacterDestroyedWhileMarkedGoBackToThePool) 
     EXPECT_EQ(logs->Count(Engine::LogLevel::Error), 0);
 }
 
+TEST_F(BoardTouchTests, AGoneMarkerControllerNoLongerHearsTheBoard) {
+    Open();
+    CharacterBase* hero = roster->LiveCharacters().front();
+    Engine::Destroy(&CharacterIndicatorController::Instance()->gameObject());
+    StepFrames(2);
+    ASSERT_EQ(CharacterIndicatorController::Instance(), nullptr);
+    Tap(CellPoint(hero->Coordinate()));
+    Drag(CellPoint(hero->Coordinate()), CellPoint(FreeCell()));
+    run->SwitchToCombat();
+    EXPECT_EQ(board->SelectedCharacter(), hero);
+    EXPECT_EQ(released, 1);
+    EXPECT_EQ(logs->Count(Engine::LogLevel::Error), 0);
+}
+
 } // namespace
 } // namespace BoardTouch
