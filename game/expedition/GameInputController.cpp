@@ -216,6 +216,8 @@ void GameInputController::OnSwitchToCombat() {
 }
 
 void GameInputController::OnCharacterSold(CharacterBase& character) {
+    // A hero that leaves the board cannot stay in the hand.
+    if (dragCharacter.Get() == &character) dragCharacter = nullptr;
     if (selectedCharacter.Get() == &character) DeselectCharacter();
 }
 
