@@ -13,7 +13,10 @@
 #include "game/battle/CharacterBase.h"
 #include "game/battle/CombatManager.h"
 #include "game/battle/GridController.h"
+#include "engine/text/Format.h"
 #include "game/battle/IExpeditionSaveSystem.h"
+#include "game/battle/IFloatingTexts.h"
+#include "game/battle/abilities/AbilityEffects.h"
 #include "game/battle/IGoldWallet.h"
 #include "game/battle/IItemCatalogue.h"
 #include "game/battle/IItemInventory.h"
@@ -137,6 +140,8 @@ bool GameCharacterManager::CanMerge(const CharacterBase& character_1, const Char
 
 void GameCharacterManager::MergeCharacters(CharacterBase& character_1, CharacterBase& targetCharacter) {
     targetCharacter.IncreaseCharacterStars();
+    SpawnMergeParticle(targetCharacter.transform().position());
+    AbilityEffects::PlaySound(mergeCharacterSound);
     const IItemCatalogue* items = IItemCatalogue::Current();
     for (const auto& item : character_1.EquippedItems()) {
         const ItemData* catalogue = items != nullptr ? items->GetItemDataById(item->id) : nullptr;
@@ -148,9 +153,17 @@ void GameCharacterManager::MergeCharacters(CharacterBase& character_1, Character
     }
     // The dragged hero's items were handed on above; none go back twice with its removal.
     while (!character_1.EquippedItems().empty()) character_1.RemoveItem(character_1.EquippedItems().front().get());
+    Engine::Handle<CharacterBase> target(&targetCharacter);
     onCharacterMerge.Raise(character_1, targetCharacter);
     RemoveCharacter(character_1);
+    if (target && target->StarCount > 2 && target->GetCharacterData() != nullptr)
+        IFloatingTexts::ShowText(Engine::Format(MergeLevelText, target->StarCount, target->GetCharacterData()->name),
+                                 Engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
     RequestRunSave();
+}
+
+void GameCharacterManager::SpawnMergeParticle(Engine::Vector3 position) const {
+    if (mergeParticle) AbilityEffects::SpawnTimed(mergeParticle, position);
 }
 
 bool GameCharacterManager::IsThereCharactersToMerge() const { return !GetCharactersToMerge().empty(); }

@@ -13,6 +13,10 @@
 #include "game/battle/TakeDamageParticleReferences.h"
 #include "game/content/GameCharacterData.h"
 
+namespace Tovane::BaseServices::Audio {
+class SoundFileObject;
+}
+
 namespace Quellor::Game {
 
 class CampaignLevelData;
@@ -25,9 +29,13 @@ public:
     using OnCharacterStateChangedEvent = Engine::Event<CharacterBase&>;
 
     static constexpr int MaxItemCount = 2;
+    static constexpr const char* MergeLevelText = "Level {0} {1}";
 
     // Played where a bought hero lands; may be empty.
     Engine::PrefabRef characterPurchaseParticle;
+    // Played where a merge happens; either may be empty.
+    Engine::PrefabRef mergeParticle;
+    Tovane::BaseServices::Audio::SoundFileObject* mergeCharacterSound = nullptr;
     Engine::PrefabRef stunParticle;
     TakeDamageParticleReferences takeDamageParticles;
     std::vector<Engine::Handle<CharacterBase>> deadCharacters;
@@ -67,6 +75,9 @@ public:
     // an empty board and leaves nothing behind.
     void ClearCharacters();
     bool IsCharacterOwned(const CharacterBase& character) const;
+
+    // A pooled copy of mergeParticle, handed back after its cycle.
+    void SpawnMergeParticle(Engine::Vector3 position) const;
 
     void OnCharacterDied(CharacterBase& character);
     void OnRoundStart(int round, const RoundData& roundData);

@@ -6,12 +6,14 @@
 #include "BaseScripts/Runtime/LevelService/ILevelService.h"
 #include "BaseScripts/Runtime/TovaneServices.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/tasks/Awaitables.h"
 #include "game/battle/CombatManager.h"
 #include "game/battle/GameCharacterManager.h"
 #include "game/battle/IExpeditionSaveSystem.h"
 #include "game/content/CampaignLevelData.h"
 #include "game/expedition/ExpeditionEntity.h"
+#include "game/expedition/GameIngredientController.h"
 #include "game/online/LeaderboardSystem.h"
 #include "game/online/QuellorAnalytics.h"
 #include "game/progression/RewardSystem.h"
@@ -145,6 +147,10 @@ void ExpeditionManager::GrantRewards() {
     }
     auto* levels = TovaneServices::LevelService();
     Rewards = rewards->GetExpeditionRewards(levels != nullptr ? levels->GetCurrentLevelIndex() : 0);
+    // Herbs picked in the run become ingredients, after the level's own rewards.
+    if (const auto* herbs = Engine::FindObjectOfType<GameIngredientController>())
+        for (const auto& [ingredientId, count] : herbs->CollectedIngredients())
+            Rewards.emplace_back("ingredient", ingredientId, count);
     rewards->ClaimRewards(Rewards);
     rewards->SetCollectedExpeditionRewardDatas(Rewards);
 }

@@ -11,6 +11,10 @@
 
 namespace Quellor::Game {
 
+void FloatingTextController::Awake() { Engine::ProviderSlot<IFloatingTexts>::Provide(*this, *this); }
+
+void FloatingTextController::OnDestroy() { Engine::ProviderSlot<IFloatingTexts>::Withdraw(*this); }
+
 FloatingTextUI* FloatingTextController::ShowFloatingText(const std::string& text, Engine::Color color) {
     if (!floatingTextTemplate) {
         Engine::Log::Error("FloatingTextController: no floating text template");

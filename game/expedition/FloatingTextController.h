@@ -8,12 +8,13 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
+#include "game/battle/IFloatingTexts.h"
 
 namespace Quellor::Game {
 
 class FloatingTextUI;
 
-class FloatingTextController : public Engine::Component {
+class FloatingTextController : public Engine::Component, public IFloatingTexts {
 public:
     Engine::Handle<Engine::Transform> floatingTextParent;
     // A template carrying a FloatingTextUI.
@@ -21,6 +22,10 @@ public:
 
     // The shown copy, or null when none could be made.
     FloatingTextUI* ShowFloatingText(const std::string& text, Engine::Color color);
+    void Show(const std::string& text, Engine::Color color) override { ShowFloatingText(text, color); }
+
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 } // namespace Quellor::Game

@@ -29,6 +29,7 @@
 #include "game/content/ConfigDatabase.h"
 #include "game/expedition/GamePowerUpManager.h"
 #include "game/online/LeaderboardSystem.h"
+#include "game/scenes/BoardInputScene.h"
 #include "game/scenes/FightScene.h"
 #include "game/scenes/ShopPhaseBuilder.h"
 
@@ -151,6 +152,7 @@ void GameScene::Build(Engine::Scene&) {
     texts.floatingTextTemplate = Engine::Prefabs::Find(FightScene::FloatingTextTemplate);
     texts.floatingTextParent = &textsLayer;
     ShopPhaseBuilder::Build(canvasObject.transform());
+    BoardInputScene::Build(canvasObject.transform());
 }
 
 } // namespace Quellor::Game
