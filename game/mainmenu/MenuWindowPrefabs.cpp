@@ -52,7 +52,7 @@ Engine::Slider& AddVolumeSlider(Engine::RectTransform& rect) {
     Engine::RectTransform& fill = Fill("Fill", area, 0, 8, 0, 8);
     AddImage(fill, "rounded", {0.35f, 0.75f, 0.45f, 1});
     Engine::RectTransform& handle = Fill("Handle", area);
-    handle.SetSizeDelta({40, 8});
+    handle.SetSizeDelta({44, 4}); // round: as wide as the track is tall
     AddImage(handle, "circle", Engine::Color::White());
     slider.fillRect = &fill;
     slider.handleRect = &handle;
@@ -88,7 +88,7 @@ AudioRow AddAudioRow(Engine::RectTransform& panel, const std::string& name, cons
 Engine::GameObject& BuildSettingsWindow(Engine::Transform* parent) {
     Engine::GameObject& root = WindowRoot(MenuWindowPrefabs::SettingsWindowTemplate, parent);
     auto& window = root.AddComponent<SettingsWindow>();
-    Engine::RectTransform& panel = Panel(root.transform(), 420);
+    Engine::RectTransform& panel = Panel(root.transform(), 400);
     window.parentRect = &panel;
     AddHeader(panel, "Settings", window);
     const AudioRow music = AddAudioRow(panel, "Music", "Music", -100);
@@ -142,7 +142,8 @@ Engine::GameObject& BuildUsernameWindow(Engine::Transform* parent) {
     input.placeholder = &AddText(Fill("Placeholder", inputRect, 14, 4, 14, 4), "Enter a name", 26, TextAnchor::MiddleLeft,
                                  {0.5f, 0.53f, 0.6f, 1});
     window.usernameInput = &input;
-    window.saveButton = &AddButton(Rect("SaveButton", content, {1, 1}, {-24, -40}, {130, 64}), "button", ButtonColor, "Save", 26);
+    window.saveButton =
+        &AddButton(Rect("SaveButton", content, {1, 1}, {-24, -40}, {130, 64}), "button", Engine::Color::White(), "Save", 26);
 
     Engine::Text& description = AddText(Rect("Description", content, {0.5f, 1}, {0, -112}, {PanelWidth - 48, 56}), "", 21,
                                         TextAnchor::MiddleCenter, MutedTextColor);
@@ -188,12 +189,15 @@ Engine::GameObject& BuildUpdateLogItem(Engine::Transform* parent) {
 
     auto& header = *Engine::RectTransform::Of(Engine::GameObject::Create<Engine::RectTransform>("Header", &rect.transform()));
     header.gameObject().AddComponent<Engine::LayoutElement>().SetPreferredHeight(36);
-    Engine::Text& title = AddText(Fill("Title", header, 0, 0, 132, 0), "", 26, TextAnchor::MiddleLeft, TitleColor);
+    Engine::Text& title = AddText(Fill("Title", header, 0, 0, 124, 0), "", 26, TextAnchor::MiddleLeft, TitleColor);
     title.SetFontStyle(Engine::FontStyle::Bold);
     title.SetWordWrap(false);
+    title.SetEnableAutoSizing(true);
+    title.SetFontSizeMin(18);
+    title.SetFontSizeMax(26);
     title.SetOverflowMode(Engine::TextOverflow::Ellipsis);
     item.titleText = &title;
-    Engine::RectTransform& tag = Rect("Tag", header, {1, 0.5f}, {0, 0}, {124, 30});
+    Engine::RectTransform& tag = Rect("Tag", header, {1, 0.5f}, {0, 0}, {116, 30});
     item.tagBackground = &AddImage(tag, "rounded", Engine::Color::White());
     Engine::Text& tagText = AddText(Fill("TagText", tag, 4, 0, 4, 0), "", 18, TextAnchor::MiddleCenter);
     tagText.SetFontStyle(Engine::FontStyle::Bold);
@@ -215,7 +219,7 @@ Engine::GameObject& BuildCommunityButton(Engine::Transform* parent) {
     auto& go = Engine::GameObject::Create<Engine::RectTransform>(MenuWindowPrefabs::CommunityButtonTemplate, parent);
     Engine::RectTransform& rect = *Engine::RectTransform::Of(go);
     rect.SetSizeDelta({340, 72});
-    AddImage(rect, "button", {0.42f, 0.36f, 0.85f, 1}, true);
+    AddImage(rect, "rounded", {0.42f, 0.36f, 0.85f, 1}, true);
     go.AddComponent<Engine::Button>();
     auto& button = go.AddComponent<CommunityButton>();
     button.icon =

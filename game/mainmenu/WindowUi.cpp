@@ -72,7 +72,7 @@ Engine::RectTransform& Panel(Engine::Transform& root, float height, float y) {
     rect.SetPivot({0.5f, 0.5f});
     rect.SetSizeDelta({-50, height});
     rect.SetAnchoredPosition({0, y});
-    AddImage(rect, "panel", PanelColor, true);
+    AddImage(rect, "panel", Engine::Color::White(), true);
     return rect;
 }
 

@@ -38,9 +38,7 @@ Engine::GameObject& WindowRoot(const std::string& name, Engine::Transform* paren
 // its side insets are set when the window shows.
 Engine::RectTransform& Panel(Engine::Transform& root, float height, float y = 0);
 
-inline const Engine::Color PanelColor{0.16f, 0.19f, 0.26f, 1};
 inline const Engine::Color TitleColor{1.0f, 0.86f, 0.45f, 1};
 inline const Engine::Color MutedTextColor{0.78f, 0.82f, 0.9f, 1};
-inline const Engine::Color ButtonColor{0.24f, 0.47f, 0.85f, 1};
 
 } // namespace Quellor::Game::WindowUi
