@@ -1,5 +1,6 @@
 #include "game/mainmenu/CommunityButton.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/LinkOpener.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tween/DOTween.h"
@@ -24,6 +25,10 @@ void CommunityButton::OnClickButton() { TryOpenCommunityApp().Forget(*this); }
 void CommunityButton::OpenCommunityLink() { TryOpenCommunityApp().Forget(*this); }
 
 Engine::Task<void> CommunityButton::TryOpenCommunityApp() {
+    if (communityInviteCode.empty()) {
+        Engine::Log::Warning("CommunityButton: no community invite code is set; no link is opened");
+        co_return;
+    }
     // Not waiting to learn whether the application opened: the web page is the fallback either way.
     Engine::LinkOpener::OpenURL(appLinkPrefix + communityInviteCode);
     co_await Engine::DelaySeconds(1.5f, Engine::DelayType::GameTime);

@@ -17,6 +17,8 @@ namespace {
 
 using Tovane::BaseServices::TovaneServices;
 
+static_assert(MaxPlayerNameLength == 24, "the long-name message states the limit");
+
 void SetActive(const Engine::Handle<Engine::GameObject>& object, bool active) {
     if (Engine::GameObject* go = object.Get()) go->SetActive(active);
 }
