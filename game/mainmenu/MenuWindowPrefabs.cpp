@@ -163,11 +163,12 @@ Engine::GameObject& BuildUsernameWindow(Engine::Transform* parent) {
     window.playerIconsParent = &icons;
     window.playerIconSlotTemplate = Engine::Prefabs::Find(MenuWindowPrefabs::PlayerIconSlotTemplate);
 
-    Engine::RectTransform& loader = Rect("Loader", panel, {0.5f, 0.5f}, {0, 0}, {240, 160});
-    Engine::RectTransform& spinner = Rect("Spinner", loader, {0.5f, 1}, {0, 0}, {72, 72});
+    Engine::RectTransform& loader = Rect("Loader", panel, {0.5f, 0.5f}, {0, 20}, {240, 120});
+    Engine::RectTransform& spinner = Rect("Spinner", loader, {0.5f, 1}, {0, -32}, {64, 64});
+    spinner.SetPivot({0.5f, 0.5f}); // turns about its centre
     AddImage(spinner, "loader", Engine::Color::White());
     spinner.gameObject().AddComponent<RotateOverTime>().speed = -240;
-    AddText(Rect("LoadingText", loader, {0.5f, 0}, {0, 0}, {240, 48}), "Loading...", 26, TextAnchor::MiddleCenter,
+    AddText(Rect("LoadingText", loader, {0.5f, 0}, {0, 0}, {240, 44}), "Loading...", 26, TextAnchor::MiddleCenter,
             MutedTextColor);
     window.animatedLoader = &loader.gameObject();
     return root;
@@ -222,9 +223,13 @@ Engine::GameObject& BuildCommunityButton(Engine::Transform* parent) {
     AddImage(rect, "rounded", {0.42f, 0.36f, 0.85f, 1}, true);
     go.AddComponent<Engine::Button>();
     auto& button = go.AddComponent<CommunityButton>();
-    button.icon =
-        &AddImage(Rect("Icon", rect, {0, 0.5f}, {14, 0}, {52, 52}), "community_icon", Engine::Color::White()).transform();
-    button.text = &AddText(Rect("Text", rect, {1, 0.5f}, {-14, 0}, {250, 60}), "Join the community", 24);
+    // Both turn and pulse about their centres.
+    Engine::RectTransform& icon = Rect("Icon", rect, {0, 0.5f}, {40, 0}, {52, 52});
+    icon.SetPivot({0.5f, 0.5f});
+    button.icon = &AddImage(icon, "community_icon", Engine::Color::White()).transform();
+    Engine::RectTransform& label = Rect("Text", rect, {1, 0.5f}, {-139, 0}, {250, 60});
+    label.SetPivot({0.5f, 0.5f});
+    button.text = &AddText(label, "Join the community", 24);
     const MenuAssets& assets = MenuAssets::Game();
     if (assets.hasCommunity) {
         button.communityInviteCode = assets.community.communityInviteCode;

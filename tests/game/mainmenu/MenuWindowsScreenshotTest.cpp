@@ -75,6 +75,15 @@ TEST_F(MenuWindowsScreenshotTest, TheSettingsWindowReadsAtPhoneSize) {
     EXPECT_TRUE(panel.Contains(sound.min()) && panel.Contains(music.max()));
 }
 
+TEST_F(MenuWindowsScreenshotTest, TheLoadingNameWindowReadsAtPhoneSize) {
+    auto* window = Open<UsernameWindow>(UsernameWindow::WindowId);
+    ASSERT_NE(window, nullptr);
+    Engine::PngImage shot = Shoot("username_loading.png");
+    EXPECT_EQ(shot.width, 540);
+    ExpectReadable(*window, *window->popupRectTransform);
+    EXPECT_FALSE(window->popupContentGroup->activeInHierarchy());
+}
+
 TEST_F(MenuWindowsScreenshotTest, TheFilledNameWindowReadsAtPhoneSize) {
     SignIn();
     auto* window = Open<UsernameWindow>(UsernameWindow::WindowId);
