@@ -125,20 +125,16 @@ bool LinkOpener::IsAllowedUrl(std::string_view url) {
     }
 
     std::string lowerScheme = Lowercase(scheme);
-    if (lowerScheme == "file" || lowerScheme == "javascript" || lowerScheme == "data" || lowerScheme == "vbscript") {
-        return false;
-    }
-    if (lowerScheme == "http" || lowerScheme == "https") {
-        std::string_view rest = url.substr(colon + 1);
-        if (rest.substr(0, 2) != "//") return false;
-        std::string_view authority = rest.substr(2);
-        size_t end = authority.find_first_of("/?#");
-        authority = authority.substr(0, end);
-        size_t at = authority.rfind('@');
-        std::string_view host = at == std::string_view::npos ? authority : authority.substr(at + 1);
-        host = host.substr(0, host.find(':'));
-        if (host.empty()) return false;
-    }
+    if (lowerScheme != "http" && lowerScheme != "https") return false;
+    std::string_view rest = url.substr(colon + 1);
+    if (rest.substr(0, 2) != "//") return false;
+    std::string_view authority = rest.substr(2);
+    size_t end = authority.find_first_of("/?#");
+    authority = authority.substr(0, end);
+    size_t at = authority.rfind('@');
+    std::string_view host = at == std::string_view::npos ? authority : authority.substr(at + 1);
+    host = host.substr(0, host.find(':'));
+    if (host.empty()) return false;
     return true;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Opens web and store links in the user's default handler. Only URLs that are safe to pass
+// Opens web links in the user's default handler. Only http and https URLs that are safe to pass
 // to an external program are handed over, and never through a shell.
 #include <functional>
 #include <string>
@@ -15,10 +15,10 @@ public:
     // (or the test handler) without waiting for it. True when the link was handed over.
     static bool OpenURL(const std::string& url);
 
-    // http(s) with a host, or another scheme of letters, digits, '+', '-', '.' with something after
-    // the colon; at most MaxUrlLength characters with no spaces, controls, quotes or other
-    // characters a shell or launcher could interpret. file:, javascript:, data: and vbscript:
-    // are refused because they run or reveal local content.
+    // http or https (any case) with a host; at most MaxUrlLength characters with no spaces,
+    // controls, quotes or other characters a shell or launcher could interpret. Every other
+    // scheme is refused: the default handler may pass it to any installed program, and file:,
+    // javascript: or data: would run or reveal local content.
     static bool IsAllowedUrl(std::string_view url);
 
     // Replaces starting xdg-open with `handler`; an empty function restores the real launcher.

@@ -12,6 +12,8 @@
 #include "game/battle/StatsSystem.h"
 #include "game/content/ConfigDatabase.h"
 #include "game/expedition/ItemSystem.h"
+#include "game/mainmenu/MenuAssets.h"
+#include "game/mainmenu/SettingsManager.h"
 #include "game/online/AuthService.h"
 #include "game/online/CloudManager.h"
 #include "game/online/DatabaseService.h"
@@ -63,7 +65,7 @@ void AddOnlineServices(Engine::GameObject& systems) {
     systems.AddComponent<CloudManager>();
     systems.AddComponent<AuthService>();
     systems.AddComponent<DatabaseService>();
-    systems.AddComponent<PlayerDataService>();
+    systems.AddComponent<PlayerDataService>().PlayerIcons = &MenuAssets::Game().playerIcons;
     systems.AddComponent<LeaderboardSystem>();
     systems.AddComponent<GameLoader>();
 }
@@ -109,6 +111,8 @@ void BuildBaseScene(Engine::Scene&) {
     AddTransitionFader();
     Engine::GameObject::Create("EventSystem").AddComponent<Engine::EventSystem>();
     AddGameSystems(db);
+    // Its own object: a second manager destroys its object, which must not take other systems along.
+    Engine::GameObject::Create("SettingsManager").AddComponent<SettingsManager>();
 }
 
 } // namespace Quellor::Game

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/battle/CharacterPrefabs.h"
+#include "game/mainmenu/MenuWindowPrefabs.h"
 #include "game/scenes/BaseScene.h"
 #include "game/scenes/FightScene.h"
 #include "game/scenes/GameScene.h"
@@ -16,6 +17,7 @@ void GameScenes::RegisterAll() {
     CharacterPrefabs::LoadAnimations();
     CharacterPrefabs::RegisterAll();
     FightScene::Register();
+    MenuWindowPrefabs::RegisterAll();
     GameScene::Register();
 }
 

@@ -42,10 +42,6 @@ TEST_F(LinkOpenerTests, AcceptedUrlsAreHandedOverUnchanged) {
         "HTTPS://Example.com/path#section",
         "https://example.com:8443/x?a=1&b=two%20words",
         "https://user@example.com/",
-        "mailto:team@example.com",
-        "market://details?id=com.example.game",
-        "itms-apps://apps.example.com/app/id123",
-        "my.app+v2://open/level/3",
         LongUrl(LinkOpener::MaxUrlLength),
     };
     for (const std::string& url : accepted) {
@@ -81,6 +77,11 @@ TEST_F(LinkOpenerTests, UnsafeUrlsAreRefusedWithWarning) {
         {"local file", "file:///etc/passwd"},
         {"script", "javascript:alert(1)"},
         {"inline data", "data:text/html,hi"},
+        {"mail link", "mailto:team@example.com"},
+        {"store link", "market://details?id=com.example.game"},
+        {"app store link", "itms-apps://apps.example.com/app/id123"},
+        {"custom app scheme", "my.app+v2://open/level/3"},
+        {"scheme lookalike", "https.evil://example.com"},
         {"too long", LongUrl(LinkOpener::MaxUrlLength + 1)},
     };
     for (const auto& [name, url] : refused) {
