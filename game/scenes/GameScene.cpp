@@ -30,6 +30,7 @@
 #include "game/expedition/GamePowerUpManager.h"
 #include "game/online/LeaderboardSystem.h"
 #include "game/scenes/FightScene.h"
+#include "game/scenes/BattleEffects.h"
 
 namespace Quellor::Game {
 
@@ -118,9 +119,10 @@ void GameScene::Build(Engine::Scene&) {
     Engine::NavMesh::SetBounds(-4.5f, 4.5f, -2.5f, 1.5f);
 
     GameObject::Create("ExpeditionSaveSystem").AddComponent<ExpeditionSaveSystem>();
-    GameObject::Create("CombatManager").AddComponent<CombatManager>();
+    auto& combat = GameObject::Create("CombatManager").AddComponent<CombatManager>();
     GameObject::Create("ExpeditionManager").AddComponent<ExpeditionManager>();
-    GameObject::Create("GameCharacterManager").AddComponent<GameCharacterManager>();
+    auto& roster = GameObject::Create("GameCharacterManager").AddComponent<GameCharacterManager>();
+    BattleEffects::Build(roster, combat);
     GameObject::Create("EnemyManager").AddComponent<EnemyManager>();
     GameObject::Create("GameEconomyManager").AddComponent<GameEconomyManager>();
     GameObject::Create("GamePowerUpManager").AddComponent<GamePowerUpManager>().powerUpSettings =

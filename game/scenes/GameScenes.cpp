@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/battle/CharacterPrefabs.h"
 #include "game/scenes/BaseScene.h"
+#include "game/scenes/BattleEffects.h"
 #include "game/scenes/FightScene.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/TestScene.h"
@@ -15,6 +16,7 @@ void GameScenes::RegisterAll() {
     // The characters' models name their animator controllers, so those load before any template.
     CharacterPrefabs::LoadAnimations();
     CharacterPrefabs::RegisterAll();
+    BattleEffects::RegisterTemplates();
     FightScene::Register();
     GameScene::Register();
 }
