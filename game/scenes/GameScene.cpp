@@ -28,6 +28,7 @@
 #include "game/expedition/GameEconomyManager.h"
 #include "game/content/ConfigDatabase.h"
 #include "game/expedition/GamePowerUpManager.h"
+#include "game/expedition/TooltipPrefabs.h"
 #include "game/online/LeaderboardSystem.h"
 #include "game/scenes/FightScene.h"
 #include "game/scenes/BattleEffects.h"
@@ -151,6 +152,7 @@ void GameScene::Build(Engine::Scene&) {
     auto& texts = textsLayer.gameObject().AddComponent<FloatingTextController>();
     texts.floatingTextTemplate = Engine::Prefabs::Find(FightScene::FloatingTextTemplate);
     texts.floatingTextParent = &textsLayer;
+    TooltipPrefabs::BuildControllers(canvasObject.transform());
 }
 
 } // namespace Quellor::Game

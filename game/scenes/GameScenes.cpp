@@ -2,6 +2,8 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/battle/CharacterPrefabs.h"
+#include "game/expedition/CharacterSheetPrefabs.h"
+#include "game/expedition/TooltipPrefabs.h"
 #include "game/scenes/BaseScene.h"
 #include "game/scenes/BattleEffects.h"
 #include "game/scenes/FightScene.h"
@@ -17,6 +19,8 @@ void GameScenes::RegisterAll() {
     CharacterPrefabs::LoadAnimations();
     CharacterPrefabs::RegisterAll();
     BattleEffects::RegisterTemplates();
+    TooltipPrefabs::RegisterAll();
+    CharacterSheetPrefabs::Register();
     FightScene::Register();
     GameScene::Register();
 }
