@@ -35,6 +35,9 @@ void CharacterTooltipController::OnCharacterSelected(CharacterBase& character) {
     const Engine::Vector3 point = camera->WorldToScreenPoint(character.transform().position());
     const float half = static_cast<float>(Engine::Screen::Width()) * 0.5f;
     const Engine::Vector2 shifted{point.x < half ? point.x + AnchorShift : point.x - AnchorShift, point.y};
+    // The side is the character's own: judged by the shifted anchor, a character just left of the
+    // middle would get its tooltip drawn over itself.
+    placementPoint = {point.x, point.y};
     Engine::Vector2 local;
     if (Engine::RectTransform* area = canvas->rectTransform())
         if (Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, shifted, local))
@@ -49,7 +52,10 @@ void CharacterTooltipController::ShowCharacterTooltip(CharacterBase* character) 
     if (character == nullptr) return;
     Engine::RectTransform* anchor = characterUITransform.Get();
     if (anchor == nullptr) return;
-    if (auto* view = dynamic_cast<CharacterTooltip*>(CreateTooltip(*anchor, characterTooltipPrefab))) view->Setup(character);
+    if (auto* view = dynamic_cast<CharacterTooltip*>(CreateTooltip(*anchor, characterTooltipPrefab))) {
+        view->Setup(character);
+        TooltipController::KeepOnScreen(*tooltipPanel);
+    }
 }
 
 Tooltip* CharacterTooltipController::CreateTooltip(Engine::RectTransform& targetTransform,
@@ -61,7 +67,9 @@ Tooltip* CharacterTooltipController::CreateTooltip(Engine::RectTransform& target
     Engine::Transform* home = panel->parent();
     panel->SetParent(&targetTransform, false);
     const Engine::ICanvasCamera* camera = canvas ? canvas->worldCamera() : nullptr;
-    const Engine::Vector2 screen = Engine::RectTransformUtility::WorldToScreenPoint(camera, targetTransform.position());
+    const Engine::Vector2 screen =
+        placementPoint ? *placementPoint : Engine::RectTransformUtility::WorldToScreenPoint(camera, targetTransform.position());
+    placementPoint.reset();
     const Engine::Vector2 anchor = GetAnchorBasedOnScreen(screen);
     panel->SetAnchors(anchor, anchor);
     panel->SetPivot(GetPivotBasedOnScreen(screen));

@@ -2,6 +2,8 @@
 // Shows a compact tooltip next to the board character the touch input has selected, on the side
 // facing the middle of the screen, and hides it on deselection, on a tap outside it, and when the
 // character it shows is gone. Idle in a scene without the board's touch input.
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -46,6 +48,8 @@ private:
 
     Engine::Handle<Tooltip> tooltip;
     Engine::SubscriptionSet subscriptions;
+    // The selected character's screen point, which decides the side the next tooltip opens on.
+    std::optional<Engine::Vector2> placementPoint;
 };
 
 } // namespace Quellor::Game

@@ -15,7 +15,7 @@ namespace Quellor::Game {
 
 using Engine::GameObject;
 
-const Engine::Color PanelWidgets::PanelColor{0.11f, 0.12f, 0.16f, 0.97f};
+const Engine::Color PanelWidgets::PanelColor{0.11f, 0.12f, 0.16f, 1.0f};
 const Engine::Color PanelWidgets::BlockColor{0.18f, 0.2f, 0.26f, 1.0f};
 const Engine::Color PanelWidgets::TextColor{0.96f, 0.96f, 0.96f, 1.0f};
 const Engine::Color PanelWidgets::DimTextColor{0.78f, 0.8f, 0.86f, 1.0f};

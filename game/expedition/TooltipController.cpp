@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/content/CharacterData.h"
 #include "game/content/ItemData.h"
@@ -37,22 +38,29 @@ void TooltipController::Awake() {
 void TooltipController::ShowItemTooltip(const ItemData* data, Engine::Transform& targetTransform) {
     HideTooltip();
     if (data == nullptr) return;
-    if (auto* view = dynamic_cast<ItemTooltip*>(CreateTooltip(targetTransform, itemTooltipTemplate))) view->Setup(*data);
+    if (auto* view = dynamic_cast<ItemTooltip*>(CreateTooltip(targetTransform, itemTooltipTemplate))) {
+        view->Setup(*data);
+        KeepOnScreen(*tooltipPanel);
+    }
 }
 
 void TooltipController::ShowAbilityTooltip(const BaseAbility* data, Engine::Transform& targetTransform,
                                            const CharacterBase* character) {
     HideTooltip();
     if (data == nullptr) return;
-    if (auto* view = dynamic_cast<AbilityTooltip*>(CreateTooltip(targetTransform, abilityTooltipTemplate)))
+    if (auto* view = dynamic_cast<AbilityTooltip*>(CreateTooltip(targetTransform, abilityTooltipTemplate))) {
         view->Setup(data, character);
+        KeepOnScreen(*tooltipPanel);
+    }
 }
 
 void TooltipController::ShowCharacterDetailTooltip(const CharacterData* data, Engine::Transform& targetTransform) {
     HideTooltip();
     if (data == nullptr) return;
-    if (auto* view = dynamic_cast<CharacterDetailTooltip*>(CreateTooltip(targetTransform, characterDetailTooltipTemplate)))
+    if (auto* view = dynamic_cast<CharacterDetailTooltip*>(CreateTooltip(targetTransform, characterDetailTooltipTemplate))) {
         view->Setup(*data);
+        KeepOnScreen(*tooltipPanel);
+    }
 }
 
 void TooltipController::HideTooltip() {
@@ -113,6 +121,20 @@ bool TooltipController::IsTouchDown() {
 bool TooltipController::IsPointerOverTooltip() const {
     const Engine::RectTransform* panel = tooltipPanel.Get();
     return panel != nullptr && IsPointerOver(*panel);
+}
+
+void TooltipController::KeepOnScreen(Engine::RectTransform& panel) {
+    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(panel);
+    const Engine::Rect r = panel.ScreenRect();
+    const float width = static_cast<float>(Engine::Screen::Width());
+    const float height = static_cast<float>(Engine::Screen::Height());
+    auto shift = [](float min, float max, float limit) {
+        if (max > limit) return limit - max < -min ? -min : limit - max;
+        return min < 0.0f ? -min : 0.0f;
+    };
+    const float dx = shift(r.xMin(), r.xMax(), width);
+    const float dy = shift(r.yMin(), r.yMax(), height);
+    if (dx != 0.0f || dy != 0.0f) panel.SetPosition(panel.position() + Engine::Vector3{dx, dy, 0.0f});
 }
 
 void TooltipController::DestroyContent(Engine::Transform& content) {

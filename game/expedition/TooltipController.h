@@ -48,6 +48,9 @@ public:
     // panel or anything below it, and the removal of a panel's view copies.
     static bool IsPointerOver(const Engine::RectTransform& panel);
     static void DestroyContent(Engine::Transform& content);
+    // Lays the panel out at once and moves it back onto the screen where its placement beside
+    // the target would leave part of it off the edge.
+    static void KeepOnScreen(Engine::RectTransform& panel);
 
     void Awake() override;
     void Update() override;

@@ -19,7 +19,7 @@ struct TooltipPrefabs {
     static constexpr const char* ActiveAbilityPanel = "ability_panel_active";
     static constexpr const char* PassiveAbilityPanel = "ability_panel_passive";
     // The board character's tooltip is this wide, in canvas units.
-    static constexpr float CharacterTooltipWidth = 250.0f;
+    static constexpr float CharacterTooltipWidth = 226.0f;
 
     static void RegisterAll();
     // The item, ability and hero tooltip controller and the board character's tooltip

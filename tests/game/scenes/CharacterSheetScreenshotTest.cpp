@@ -15,6 +15,11 @@
 #include "game/content/ConfigDatabase.h"
 #include "game/content/ItemData.h"
 #include "game/expedition/CharacterSheetUI.h"
+#include "game/expedition/CharacterTooltipController.h"
+#include "game/expedition/GameInputController.h"
+#include "game/expedition/TooltipPrefabs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "BaseScripts/Runtime/TovaneServices.h"
 #include "BaseScripts/Runtime/WindowService/IWindowService.h"
 #include "game/scenes/GameScenes.h"
@@ -92,6 +97,44 @@ TEST_F(CharacterSheetScreenshotTest, AHerosSheetIsLegibleOnAPortraitPhone) {
             // The bars' numbers sit on their bars, apart from the other texts.
             EXPECT_FALSE(a.Overlaps(b)) << texts[i]->text() << " overlaps " << texts[j]->text();
         }
+}
+
+TEST_F(CharacterSheetScreenshotTest, ABoardHerosTooltipIsLegibleBesideIt) {
+    Attach();
+    GameScenes::RegisterAll();
+    SceneManager::LoadScene(GameScenes::BaseSceneIndex);
+    ASSERT_TRUE(RunUntil(
+        [] { return GameCharacterManager::Instance() && !GameCharacterManager::Instance()->LiveCharacters().empty(); }, 600));
+    CharacterBase* hero = GameCharacterManager::Instance()->LiveCharacters().front();
+    hero->AddItem(Item("long_sword"));
+    auto& board = GameObject::Create("Board input").AddComponent<GameInputController>();
+    auto& canvasObject = GameObject::Create<RectTransform>("TooltipCanvas");
+    canvasObject.AddComponent<Canvas>().sortingOrder = 20;
+    canvasObject.AddComponent<CanvasScaler>().referenceResolution = {540, 960};
+    TooltipPrefabs::BuildControllers(canvasObject.transform());
+    auto* controller = canvasObject.GetComponentInChildren<CharacterTooltipController>(true);
+    StepFrames(2);
+    StepSeconds(3.0); // past the scene's fade-in and the shop camera's blend
+    board.onCharacterSelected.Raise(*hero);
+    StepFrames(2);
+    ASSERT_NE(controller->CurrentTooltip(), nullptr);
+    Shoot("character_tooltip.png");
+    Keep("character_tooltip.png");
+
+    const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    const Rect panel = controller->tooltipPanel->ScreenRect();
+    EXPECT_GE(panel.xMin(), screen.xMin());
+    EXPECT_LE(panel.xMax(), screen.xMax());
+    EXPECT_GE(panel.yMin(), screen.yMin());
+    EXPECT_LE(panel.yMax(), screen.yMax());
+    for (Text* text : FindObjectsOfType<Text>()) {
+        if (!text->transform().IsChildOf(controller->tooltipPanel->transform()) || text->text().empty()) continue;
+        SCOPED_TRACE(text->gameObject().name + ": " + text->text());
+        const Rect r = text->rectTransform()->ScreenRect();
+        EXPECT_GE(r.xMin(), panel.xMin() - 0.5f);
+        EXPECT_LE(r.xMax(), panel.xMax() + 0.5f);
+        EXPECT_LE(text->preferredWidth(), r.width + 1.0f);
+    }
 }
 
 } // namespace
