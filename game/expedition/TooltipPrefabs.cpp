@@ -239,17 +239,7 @@ void TooltipPrefabs::RegisterAll() {
 void TooltipPrefabs::BuildControllers(Transform& canvas) {
     auto* canvasComponent = canvas.gameObject().GetComponent<Engine::Canvas>();
 
-    Engine::RectTransform& layer = W::Fill("Tooltips", canvas);
-    Engine::RectTransform& panel = Panel("TooltipPanel", layer, 300);
-    auto& tooltips = layer.gameObject().AddComponent<TooltipController>();
-    tooltips.tooltipPanel = &panel;
-    tooltips.canvas = canvasComponent;
-    tooltips.contentContainer = &panel;
-    tooltips.itemTooltipTemplate = Engine::Prefabs::Find(ItemTooltipView);
-    tooltips.abilityTooltipTemplate = Engine::Prefabs::Find(AbilityTooltipView);
-    tooltips.characterDetailTooltipTemplate = Engine::Prefabs::Find(CharacterDetailTooltipView);
-    tooltips.HideTooltip();
-
+    // The item and ability tooltip draws over the character's, whose ability icons open it.
     Engine::RectTransform& characterLayer = W::Fill("CharacterTooltips", canvas);
     Engine::RectTransform& anchor = W::Rect("CharacterAnchor", &characterLayer, {10, 10});
     Engine::RectTransform& characterPanel = Panel("CharacterTooltipPanel", characterLayer, CharacterTooltipWidth + 24);
@@ -260,6 +250,17 @@ void TooltipPrefabs::BuildControllers(Transform& canvas) {
     characterTooltips.contentContainer = &characterPanel;
     characterTooltips.characterTooltipPrefab = Engine::Prefabs::Find(CharacterTooltipView);
     characterTooltips.HideTooltip();
+
+    Engine::RectTransform& layer = W::Fill("Tooltips", canvas);
+    Engine::RectTransform& panel = Panel("TooltipPanel", layer, 300);
+    auto& tooltips = layer.gameObject().AddComponent<TooltipController>();
+    tooltips.tooltipPanel = &panel;
+    tooltips.canvas = canvasComponent;
+    tooltips.contentContainer = &panel;
+    tooltips.itemTooltipTemplate = Engine::Prefabs::Find(ItemTooltipView);
+    tooltips.abilityTooltipTemplate = Engine::Prefabs::Find(AbilityTooltipView);
+    tooltips.characterDetailTooltipTemplate = Engine::Prefabs::Find(CharacterDetailTooltipView);
+    tooltips.HideTooltip();
 }
 
 } // namespace Quellor::Game

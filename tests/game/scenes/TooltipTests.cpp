@@ -155,8 +155,19 @@ TEST_F(TooltipTests, TheCharacterTooltipFollowsItsCharacterAndHidesWhenDeselecte
     EXPECT_FALSE(PanelOpen());
     EXPECT_EQ(characterTooltips->CurrentTooltip(), nullptr);
 
+    // A tap on its ability icon keeps it and opens the ability's tooltip.
     board->onCharacterSelected.Raise(hero);
     ASSERT_NE(Shown(), nullptr);
+    StepFrames(1);
+    ASSERT_FALSE(Shown()->activeAbilitySlotsController->AbilitySlotUIs().empty());
+    const AbilitySlotUI& slot = *Shown()->activeAbilitySlotsController->AbilitySlotUIs().front();
+    source.Click(Engine::RectTransform::Of(slot.gameObject())->ScreenRect().center());
+    StepFrames(3);
+    EXPECT_TRUE(PanelOpen());
+    auto* ability = dynamic_cast<AbilityTooltip*>(tooltips->CurrentTooltip());
+    ASSERT_NE(ability, nullptr);
+    EXPECT_EQ(ability->title->text(), hero.ActiveAbility()->Name);
+
     board->onCharacterDeselected.Raise(hero);
     EXPECT_FALSE(PanelOpen());
 }
