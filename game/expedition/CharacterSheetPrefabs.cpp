@@ -26,12 +26,6 @@ using W = PanelWidgets;
 const Engine::Color SellColor{0.85f, 0.62f, 0.18f, 1.0f};
 const Engine::Color GoldTextColor{1.0f, 0.86f, 0.35f, 1.0f};
 
-void Flexible(GameObject& go) {
-    auto* element = go.GetComponent<Engine::LayoutElement>();
-    if (element == nullptr) element = &go.AddComponent<Engine::LayoutElement>();
-    element->SetFlexibleWidth(1.0f);
-}
-
 GameObject& BuildSheet(Transform* parent) {
     Engine::RectTransform& root = W::Rect(CharacterSheetPrefabs::WindowTemplate, parent);
     root.SetAnchors({0, 0}, {1, 1});
@@ -57,7 +51,7 @@ GameObject& BuildSheet(Transform* parent) {
     W::FixSize(sheet.characterImage->gameObject(), 64, 64);
     sheet.characterName = &W::Label("Name", header, 24, W::TextColor, Engine::TextAnchor::MiddleLeft);
     sheet.characterName->SetFontStyle(Engine::FontStyle::Bold);
-    Flexible(sheet.characterName->gameObject());
+    W::Flexible(sheet.characterName->gameObject());
     sheet.description = &W::Label("Description", frame, 15, W::DimTextColor, Engine::TextAnchor::UpperLeft, true);
 
     ValueSlider* health = nullptr;

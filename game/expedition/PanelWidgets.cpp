@@ -58,6 +58,12 @@ Engine::Image& PanelWidgets::Picture(const std::string& name, Engine::Transform&
     return image;
 }
 
+void PanelWidgets::Flexible(GameObject& go) {
+    auto* element = go.GetComponent<Engine::LayoutElement>();
+    if (element == nullptr) element = &go.AddComponent<Engine::LayoutElement>();
+    element->SetFlexibleWidth(1.0f);
+}
+
 void PanelWidgets::FixSize(GameObject& go, float height, float width) {
     auto* element = go.GetComponent<Engine::LayoutElement>();
     if (element == nullptr) element = &go.AddComponent<Engine::LayoutElement>();

@@ -40,6 +40,8 @@ struct PanelWidgets {
     // A picture of `sprite` (a plain rectangle of `color` without one) that takes no touches.
     static Engine::Image& Picture(const std::string& name, Engine::Transform& parent, const std::string& sprite,
                                   Engine::Color color = {1, 1, 1, 1});
+    // Lets a layout child take the row's width left over.
+    static void Flexible(Engine::GameObject& go);
     // Fixes a layout child's height (and width when given).
     static void FixSize(Engine::GameObject& go, float height, float width = -1.0f);
     // A column that stacks its children at their preferred heights and grows with them.

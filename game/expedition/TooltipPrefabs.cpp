@@ -35,12 +35,6 @@ using W = PanelWidgets;
 constexpr int BodyFont = 15;
 constexpr int TitleFont = 19;
 
-void Flexible(GameObject& go) {
-    auto* element = go.GetComponent<Engine::LayoutElement>();
-    if (element == nullptr) element = &go.AddComponent<Engine::LayoutElement>();
-    element->SetFlexibleWidth(1.0f);
-}
-
 GameObject& BuildStatRow(Transform* parent) {
     Engine::RectTransform& root = W::Rect(TooltipPrefabs::StatRow, parent, {200, 24});
     W::Row(root.gameObject(), 6, 0);
@@ -52,7 +46,7 @@ GameObject& BuildStatRow(Transform* parent) {
     icon.rectTransform()->SetAnchors({0, 0}, {1, 1});
     icon.rectTransform()->SetSizeDelta({-4, -4});
     Engine::Text& title = W::Label("Title", root, BodyFont, W::DimTextColor, Engine::TextAnchor::MiddleLeft);
-    Flexible(title.gameObject());
+    W::Flexible(title.gameObject());
     // The value takes the width its text needs ("(base + 30) x 1.5" is long); the name the rest.
     Engine::Text& value = W::Label("Value", root, BodyFont, W::TextColor, Engine::TextAnchor::MiddleRight);
     row.icon = &icon;
@@ -102,7 +96,7 @@ void Header(Transform& parent, Engine::Image*& icon, Engine::Text*& title) {
     icon->rectTransform()->SetAnchors({0, 0}, {1, 1});
     icon->rectTransform()->SetSizeDelta({-6, -6});
     title = &W::Label("Title", row, TitleFont, W::TextColor, Engine::TextAnchor::MiddleLeft);
-    Flexible(title->gameObject());
+    W::Flexible(title->gameObject());
 }
 
 Engine::Text& Description(Transform& parent) {
@@ -122,7 +116,7 @@ GameObject& BuildAbilityView(const char* name, Transform* parent, bool panel, bo
             Engine::Prefabs::Find(AbilitySystem::DefaultAbilitySlotPrefab)->Instantiate(&row).GetComponent<AbilitySlotUI>();
         slot->canShowTooltip = false;
         Engine::Text& title = W::Label("Title", row, TitleFont, W::TextColor, Engine::TextAnchor::MiddleLeft);
-        Flexible(title.gameObject());
+        W::Flexible(title.gameObject());
         view.title = &title;
     } else {
         Engine::Image* icon = nullptr;

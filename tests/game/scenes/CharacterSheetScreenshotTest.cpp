@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "game/battle/CharacterBase.h"
 #include "game/battle/GameCharacterManager.h"
+#include "game/content/CharacterData.h"
+#include "game/content/CharacterDatas.h"
 #include "game/content/ConfigDatabase.h"
 #include "game/content/ItemData.h"
 #include "game/expedition/CharacterSheetUI.h"
@@ -97,6 +99,26 @@ TEST_F(CharacterSheetScreenshotTest, AHerosSheetIsLegibleOnAPortraitPhone) {
             // The bars' numbers sit on their bars, apart from the other texts.
             EXPECT_FALSE(a.Overlaps(b)) << texts[i]->text() << " overlaps " << texts[j]->text();
         }
+
+    // Every hero and monster of the game, with two items, fits the screen and its texts fit.
+    std::vector<const CharacterData*> everyone = ConfigDatabase::Game().GetWholeCharacterDatas().Characters;
+    for (const CharacterData* data : ConfigDatabase::Game().GetMonsterDatas()) everyone.push_back(data);
+    for (const CharacterData* data : everyone) {
+        SCOPED_TRACE(data->id);
+        CharacterBase* other = GameCharacterManager::Instance()->CreateCharacter(data);
+        if (other == nullptr) continue; // the board is full: the rest were checked as previews
+        other->AddItem(Item("long_sword"));
+        other->AddItem(Item("spell_tome"));
+        sheet->Setup(*other);
+        const Rect shown = sheet->parentRect->ScreenRect();
+        EXPECT_GE(shown.yMin(), 0.0f) << "the sheet runs off the bottom";
+        for (Text* text : FindObjectsOfType<Text>()) {
+            if (!text->transform().IsChildOf(sheet->transform()) || text->text().empty() || text->wordWrap()) continue;
+            EXPECT_LE(text->preferredWidth(), text->rectTransform()->rect().width + 1.0f) << text->text();
+        }
+        GameCharacterManager::Instance()->RemoveCharacter(*other);
+        StepFrames(1);
+    }
 }
 
 TEST_F(CharacterSheetScreenshotTest, ABoardHerosTooltipIsLegibleBesideIt) {

@@ -10,6 +10,8 @@
 #include "BaseScripts/Runtime/TovaneServices.h"
 #include "BaseScripts/Runtime/WindowService/IWindowService.h"
 #include "engine/core/Core.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "game/battle/CharacterBase.h"
@@ -142,6 +144,22 @@ TEST_F(CharacterSheetTests, SellingPaysTheRosterPriceAndTheSheetLetsGoOfTheSoldH
     EXPECT_EQ(GameEconomyManager::Instance()->CurrentGold(), gold + price);
     sheet.Close();
     StepFrames(2);
+}
+
+TEST_F(CharacterSheetTests, ATapOnTheSellButtonSellsTheHero) {
+    Engine::ScriptedInputSource source;
+    Engine::InputSystem input(&source);
+    CharacterBase& hero = Hero();
+    const Engine::Handle<CharacterBase> handle(&hero);
+    CharacterSheetUI& sheet = Open();
+    sheet.Setup(hero);
+    StepSeconds(0.5); // the window's fade-in
+    const int price = roster->CalculateSellPrice(hero);
+    const int gold = GameEconomyManager::Instance()->CurrentGold();
+    source.Click(Engine::RectTransform::Of(sheet.sellButton->gameObject())->ScreenRect().center());
+    StepFrames(4);
+    EXPECT_EQ(GameEconomyManager::Instance()->CurrentGold(), gold + price);
+    EXPECT_FALSE(handle);
 }
 
 TEST_F(CharacterSheetTests, AnEnemyUnitShowsNoSellButton) {
