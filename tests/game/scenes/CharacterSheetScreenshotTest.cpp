@@ -26,6 +26,7 @@
 #include "BaseScripts/Runtime/WindowService/IWindowService.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/engine/sdl/SdlFixture.h"
+#include "tests/game/scenes/BattleSceneFixture.h"
 
 using namespace Engine;
 using namespace Quellor::Game;
@@ -129,12 +130,9 @@ TEST_F(CharacterSheetScreenshotTest, ABoardHerosTooltipIsLegibleBesideIt) {
         [] { return GameCharacterManager::Instance() && !GameCharacterManager::Instance()->LiveCharacters().empty(); }, 600));
     CharacterBase* hero = GameCharacterManager::Instance()->LiveCharacters().front();
     hero->AddItem(Item("long_sword"));
-    auto& board = GameObject::Create("Board input").AddComponent<GameInputController>();
-    auto& canvasObject = GameObject::Create<RectTransform>("TooltipCanvas");
-    canvasObject.AddComponent<Canvas>().sortingOrder = 20;
-    canvasObject.AddComponent<CanvasScaler>().referenceResolution = {540, 960};
-    TooltipPrefabs::BuildControllers(canvasObject.transform());
-    auto* controller = canvasObject.GetComponentInChildren<CharacterTooltipController>(true);
+    const GameTests::TooltipStage stage = GameTests::TooltipStage::Build();
+    auto& board = *stage.board;
+    auto* controller = stage.characterTooltips;
     StepFrames(2);
     StepSeconds(3.0); // past the scene's fade-in and the shop camera's blend
     board.onCharacterSelected.Raise(*hero);

@@ -28,22 +28,16 @@
 #include "game/expedition/ExpeditionManager.h"
 #include "game/expedition/GameEconomyManager.h"
 #include "game/scenes/GameScenes.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/scenes/BattleSceneFixture.h"
 
 namespace {
 
 using namespace Quellor::Game;
 
-class CharacterSheetTests : public TestSupport::EngineFixture {
+class CharacterSheetTests : public GameTests::BattleSceneFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        GameScenes::RegisterAll();
-        Engine::SceneManager::LoadScene(GameScenes::BaseSceneIndex);
-        ASSERT_TRUE(RunUntil(
-            [] { return GameCharacterManager::Instance() && !GameCharacterManager::Instance()->LiveCharacters().empty(); }, 600));
-        roster = GameCharacterManager::Instance();
-        combat = CombatManager::Instance();
+        BattleSceneFixture::SetUp();
         StepFrames(2);
     }
 
@@ -65,9 +59,6 @@ protected:
 
     static std::string Text(const Engine::Handle<Engine::Text>& text) { return text ? text->text() : ""; }
     static float Fill(const Engine::Handle<ValueSlider>& bar) { return bar->slider->value(); }
-
-    GameCharacterManager* roster = nullptr;
-    CombatManager* combat = nullptr;
 };
 
 TEST_F(CharacterSheetTests, AHeroIsShownInFullWithItsSellPriceAndFollowedLive) {

@@ -37,7 +37,7 @@
 #include "game/expedition/TooltipController.h"
 #include "game/expedition/TooltipPrefabs.h"
 #include "game/scenes/GameScenes.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/scenes/BattleSceneFixture.h"
 
 namespace {
 
@@ -83,25 +83,15 @@ TEST(TooltipPlacement, TheCharacterTooltipOpensBesideItsCharacterTowardTheMiddle
     }
 }
 
-class TooltipTests : public TestSupport::EngineFixture {
+class TooltipTests : public GameTests::BattleSceneFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        GameScenes::RegisterAll();
-        Engine::SceneManager::LoadScene(GameScenes::BaseSceneIndex);
-        ASSERT_TRUE(RunUntil(
-            [] { return GameCharacterManager::Instance() && !GameCharacterManager::Instance()->LiveCharacters().empty(); }, 600));
-        roster = GameCharacterManager::Instance();
-        combat = CombatManager::Instance();
+        BattleSceneFixture::SetUp();
         input = std::make_unique<Engine::InputSystem>(&source);
-        // The board's touch input first, so the character tooltip finds it when it starts.
-        board = &Engine::GameObject::Create("Board input").AddComponent<GameInputController>();
-        auto& canvasObject = Engine::GameObject::Create<Engine::RectTransform>("TooltipCanvas");
-        canvasObject.AddComponent<Engine::Canvas>().sortingOrder = 20;
-        canvasObject.AddComponent<Engine::CanvasScaler>().referenceResolution = {540, 960};
-        TooltipPrefabs::BuildControllers(canvasObject.transform());
-        tooltips = TooltipController::Instance();
-        characterTooltips = canvasObject.GetComponentInChildren<CharacterTooltipController>(true);
+        const GameTests::TooltipStage stage = GameTests::TooltipStage::Build();
+        board = stage.board;
+        tooltips = stage.tooltips;
+        characterTooltips = stage.characterTooltips;
         StepFrames(2);
     }
     void TearDown() override {
@@ -120,8 +110,6 @@ protected:
     GameInputController* board = nullptr;
     TooltipController* tooltips = nullptr;
     CharacterTooltipController* characterTooltips = nullptr;
-    GameCharacterManager* roster = nullptr;
-    CombatManager* combat = nullptr;
 };
 
 TEST_F(TooltipTests, TheCharacterTooltipFollowsItsCharacterAndHidesWhenDeselectedOrTappedOutside) {
