@@ -1,5 +1,7 @@
 #include "game/battle/CharacterAnimationController.h"
 
+#include "game/battle/AnimationClipLookup.h"
+
 #include <limits>
 
 #include "engine/core/GameObject.h"
@@ -100,25 +102,7 @@ Engine::Task<void> CharacterAnimationController::AnimateMotionTime(float duratio
 std::shared_ptr<Engine::AnimationClip> CharacterAnimationController::GetAnimationClip(
     const Engine::RuntimeAnimatorController* controller, const Engine::AnimatorOverrideController* overrideController,
     const std::string& stateName) {
-    if (overrideController != nullptr) {
-        overrides.clear();
-        const Engine::RuntimeAnimatorController* base = overrideController->Layout();
-        if (base == nullptr) return nullptr;
-        for (const auto& original : base->animationClips()) {
-            if (!original) continue;
-            auto found = overrideController->overrides.find(original->name);
-            overrides.emplace_back(original, found != overrideController->overrides.end() ? found->second : nullptr);
-        }
-        for (const auto& [original, replacing] : overrides) {
-            if (original->name == stateName) return replacing;
-        }
-        return nullptr;
-    }
-    if (controller == nullptr) return nullptr;
-    for (const auto& clip : controller->animationClips()) {
-        if (clip && clip->name == stateName) return clip;
-    }
-    return nullptr;
+    return AnimationClipLookup::Find(controller, overrideController, stateName, overrides);
 }
 
 bool CharacterAnimationController::HasAnimationClip(const std::string& animationName) {

@@ -1,5 +1,9 @@
 #include "game/battle/CharacterPrefabs.h"
 
+#include "BaseScripts/Runtime/AudioService/AudioLibrary.h"
+#include "BaseScripts/Runtime/AudioService/IAudioService.h"
+#include "BaseScripts/Runtime/TovaneServices.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllerRegistry.h"
 #include "engine/core/GameObject.h"
@@ -56,6 +60,28 @@ Engine::ShapeKind BodyKind(CharacterRole role) {
     }
 }
 
+// The length of the clip the controller plays in `stateName`, or `fallback` when it has no such
+// state or clip: an ability or a death lasts as long as the model's own clip.
+float StateClipLength(const Engine::RuntimeAnimatorController& controller, const char* stateName, float fallback) {
+    const Engine::RuntimeAnimatorController* layout = controller.Layout();
+    if (layout == nullptr) return fallback;
+    const int index = layout->FindState(stateName);
+    if (index < 0) return fallback;
+    const std::shared_ptr<Engine::AnimationClip> clip = controller.ClipOf(layout->states()[index]);
+    return clip && clip->length > 0.0f ? clip->length : fallback;
+}
+
+// A sound of the default audio library by name; null for an empty name or without an audio
+// service (headless tests), logged when the library has no such sound.
+Tovane::BaseServices::Audio::SoundFileObject* LibrarySound(const std::string& name, const CharacterData& data) {
+    if (name.empty()) return nullptr;
+    auto* audio = Tovane::BaseServices::TovaneServices::AudioService();
+    if (audio == nullptr || audio->Library() == nullptr) return nullptr;
+    auto* sound = audio->Library()->FindSound(name);
+    if (sound == nullptr) Engine::Log::Error("CharacterPrefabs: unknown sound '" + name + "' of " + data.id);
+    return sound;
+}
+
 GameObject& Child(const std::string& name, Transform& parent, Vector3 localPosition) {
     GameObject& go = GameObject::Create(name, &parent);
     go.transform().SetLocalPosition(localPosition);
@@ -76,7 +102,14 @@ GameObject& BuildMesh(const CharacterData& data, Transform* parent) {
     bones.belly = &Child("Belly", mesh.transform(), {0.0f, BodyHeight * 0.4f, 0.0f}).transform();
     bones.weapon = &Child("Weapon", mesh.transform(), SpawnOffset).transform();
     mesh.AddComponent<CharacterAnimationEventHandler>().animator = &animator;
-    mesh.AddComponent<CharacterAnimationController>().animator = &animator;
+    auto& animation = mesh.AddComponent<CharacterAnimationController>();
+    animation.animator = &animator;
+    if (controller) {
+        auto& durations = animation.AnimDurations();
+        durations.abilityAnimationDuration =
+            StateClipLength(*controller, CharacterPrefabs::AbilityStateName, durations.abilityAnimationDuration);
+        durations.deathAnimationDuration = StateClipLength(*controller, CharacterPrefabs::DeathStateName, durations.deathAnimationDuration);
+    }
     auto& shape = mesh.AddComponent<Engine::ShapeRenderer>();
     shape.kind = BodyKind(data.characterRole);
     shape.size = {0.7f, BodyHeight, 0.7f};
@@ -200,6 +233,8 @@ GameObject& BuildCharacter(const CharacterData& data, Transform* parent) {
     agent.radius = CharacterPrefabs::AgentRadius;
     agent.speed = 3.0f;
     CharacterCombatController& controller = AddController(root, data);
+    controller.AttackSound = LibrarySound(data.attackSound, data);
+    controller.AbilitySound = LibrarySound(data.abilitySound, data);
     auto& character = root.AddComponent<CharacterBase>();
     character.characterData = &data;
     auto& collider = root.AddComponent<Engine::CapsuleCollider>();

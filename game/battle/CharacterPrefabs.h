@@ -19,6 +19,9 @@ public:
     static constexpr const char* CultistOrbPrefab = "cultist_orb_projectile";
     static constexpr const char* ThunderBoltPrefab = "thunder_bolt_particle";
     static constexpr const char* StarMarkerPrefabPrefix = "star_marker_";
+    // The animator states whose clips set a model's ability and death durations.
+    static constexpr const char* AbilityStateName = "ability_0";
+    static constexpr const char* DeathStateName = "death_0";
     // Cells are one unit wide: the agent's radius keeps neighbours on adjacent cells apart.
     static constexpr float AgentRadius = 0.4f;
 

@@ -85,6 +85,8 @@ void CharacterData::Load(Engine::AssetReader& reader, CharacterData& out) {
     reader.Optional("meshPrefab", out.meshPrefab);
     reader.Optional("friendMaterial", out.friendMaterial);
     reader.Optional("enemyMaterial", out.enemyMaterial);
+    reader.Optional("attackSound", out.attackSound);
+    reader.Optional("abilitySound", out.abilitySound);
     out.statsPerLevel.clear();
     reader.Objects("statsPerLevel", Engine::ListRule::NonEmpty, [&](Engine::AssetReader& level, std::size_t) {
         CharacterStats entry;

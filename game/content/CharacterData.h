@@ -31,6 +31,10 @@ public:
     std::string meshPrefab;
     std::string friendMaterial;
     std::string enemyMaterial;
+    // Sounds of the board character's template, by audio-library name; empty for none: the
+    // basic attack's (at the hit, or as a ranged hero looses) and the one its abilities play.
+    std::string attackSound;
+    std::string abilitySound;
     // Entry 0 holds collection level 1, entry k level k + 1; never empty once loaded.
     std::vector<CharacterStats> statsPerLevel;
     float statScalePerLevel = 1.1f;

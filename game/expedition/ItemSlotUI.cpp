@@ -8,6 +8,7 @@
 #include "game/battle/CharacterBase.h"
 #include "game/battle/CharacterPrefabs.h"
 #include "game/battle/GameCharacterManager.h"
+#include "game/expedition/TooltipController.h"
 #include "game/battle/IExpeditionSaveSystem.h"
 #include "game/content/ItemData.h"
 #include "game/expedition/ItemInventory.h"
@@ -65,9 +66,15 @@ void ItemSlotUI::OnDrag(Engine::PointerEventData& data) {
     onDrag = true;
 }
 
+void ItemSlotUI::OnButtonClick() {
+    if (onDrag || itemData == nullptr) return;
+    if (TooltipController* tooltips = TooltipController::Instance()) tooltips->ShowItemTooltip(itemData, transform());
+}
+
 void ItemSlotUI::OnEndDrag(Engine::PointerEventData& data) {
     if (!canDrag) return;
     onDrag = false;
+    if (TooltipController* tooltips = TooltipController::Instance()) tooltips->HideTooltip();
     // Only a waiting item is handed over: a slot of a hero's row would otherwise copy the item
     // it shows onto a second hero.
     ItemInventory* inventory = ItemInventory::Instance();

@@ -41,6 +41,8 @@ public:
     void Setup(const ItemData* data);
     // Back under the parent it was dragged from, hit by touches again.
     void ReturnToInventory();
+    // The slot's tap: shows its item's tooltip beside it, unless the slot is being dragged.
+    void OnButtonClick();
 
     // The board character under a screen point (the characters' layer), or null.
     static CharacterBase* CharacterAt(Engine::Vector2 screenPoint);

@@ -1,4 +1,5 @@
 #include "game/scenes/FightScene.h"
+#include "game/scenes/BattleEffects.h"
 #include "engine/platform/AssetFiles.h"
 
 #include <exception>
@@ -163,6 +164,7 @@ void FightScene::BuildFromAsset(const std::string& asset) {
     auto& enemies = GameObject::Create("EnemyManager").AddComponent<EnemyManager>();
     GameObject::Create("GameEconomyManager").AddComponent<GameEconomyManager>();
     GameObject::Create("AbilitySystem").AddComponent<AbilitySystem>();
+    BattleEffects::Build(players, combat);
 
     auto& canvasObject = GameObject::Create<Engine::RectTransform>("FightCanvas");
     canvasObject.AddComponent<Engine::Canvas>().sortingOrder = 10;

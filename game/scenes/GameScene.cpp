@@ -28,10 +28,12 @@
 #include "game/expedition/GameEconomyManager.h"
 #include "game/content/ConfigDatabase.h"
 #include "game/expedition/GamePowerUpManager.h"
+#include "game/expedition/TooltipPrefabs.h"
 #include "game/online/LeaderboardSystem.h"
 #include "game/scenes/BoardInputScene.h"
 #include "game/scenes/FightScene.h"
 #include "game/scenes/ShopPhaseBuilder.h"
+#include "game/scenes/BattleEffects.h"
 
 namespace Quellor::Game {
 
@@ -120,9 +122,10 @@ void GameScene::Build(Engine::Scene&) {
     Engine::NavMesh::SetBounds(-4.5f, 4.5f, -2.5f, 1.5f);
 
     GameObject::Create("ExpeditionSaveSystem").AddComponent<ExpeditionSaveSystem>();
-    GameObject::Create("CombatManager").AddComponent<CombatManager>();
+    auto& combat = GameObject::Create("CombatManager").AddComponent<CombatManager>();
     GameObject::Create("ExpeditionManager").AddComponent<ExpeditionManager>();
-    GameObject::Create("GameCharacterManager").AddComponent<GameCharacterManager>();
+    auto& roster = GameObject::Create("GameCharacterManager").AddComponent<GameCharacterManager>();
+    BattleEffects::Build(roster, combat);
     GameObject::Create("EnemyManager").AddComponent<EnemyManager>();
     GameObject::Create("GameEconomyManager").AddComponent<GameEconomyManager>();
     GameObject::Create("GamePowerUpManager").AddComponent<GamePowerUpManager>().powerUpSettings =
@@ -153,6 +156,7 @@ void GameScene::Build(Engine::Scene&) {
     texts.floatingTextParent = &textsLayer;
     ShopPhaseBuilder::Build(canvasObject.transform());
     BoardInputScene::Build(canvasObject.transform());
+    TooltipPrefabs::BuildControllers(canvasObject.transform());
 }
 
 } // namespace Quellor::Game

@@ -3,7 +3,10 @@
 #include "engine/core/SceneManager.h"
 #include "game/battle/CharacterPrefabs.h"
 #include "game/mainmenu/MenuWindowPrefabs.h"
+#include "game/expedition/CharacterSheetPrefabs.h"
+#include "game/expedition/TooltipPrefabs.h"
 #include "game/scenes/BaseScene.h"
+#include "game/scenes/BattleEffects.h"
 #include "game/scenes/FightScene.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/TestScene.h"
@@ -16,6 +19,9 @@ void GameScenes::RegisterAll() {
     // The characters' models name their animator controllers, so those load before any template.
     CharacterPrefabs::LoadAnimations();
     CharacterPrefabs::RegisterAll();
+    BattleEffects::RegisterTemplates();
+    TooltipPrefabs::RegisterAll();
+    CharacterSheetPrefabs::Register();
     FightScene::Register();
     MenuWindowPrefabs::RegisterAll();
     GameScene::Register();

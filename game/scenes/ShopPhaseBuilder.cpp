@@ -115,6 +115,10 @@ GameObject& BuildItemSlot(const char* name, Engine::Transform* parent, float siz
     slot.itemBackground->SetColor(SlotColor);
     slot.itemIcon = &MakeImage("Icon", &root.transform(), {0.5f, 0.5f}, {0, 0}, {size * 0.8f, size * 0.8f}, "");
     slot.itemIcon->preserveAspect = true;
+    const Engine::Handle<ItemSlotUI> handle(&slot);
+    root.AddComponent<Engine::Button>().onClick.AddListener(slot, [handle] {
+        if (ItemSlotUI* s = handle.Get()) s->OnButtonClick();
+    });
     return root;
 }
 

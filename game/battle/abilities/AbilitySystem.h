@@ -18,9 +18,13 @@ struct AbilityDatas {
 
 class AbilitySystem : public Engine::SingletonComponent<AbilitySystem> {
 public:
+    // The slot templates the screens register under these names.
+    static constexpr const char* DefaultAbilitySlotPrefab = "ability_slot";
+    static constexpr const char* DefaultAbilitySlotBigPrefab = "ability_slot_big";
+
     AbilityDatas abilityDatas;
-    std::string abilitySlotPrefab;
-    std::string abilitySlotBigPrefab;
+    std::string abilitySlotPrefab = DefaultAbilitySlotPrefab;
+    std::string abilitySlotBigPrefab = DefaultAbilitySlotBigPrefab;
 
     const std::string& AbilitySlotPrefab() const { return abilitySlotPrefab; }
     const std::string& AbilitySlotBigPrefab() const { return abilitySlotBigPrefab; }

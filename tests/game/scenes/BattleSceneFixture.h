@@ -1,0 +1,61 @@
+#pragma once
+// The battle scene entered as the game enters it (the base scene's services open the first
+// level), once the run has placed its starting heroes; and the tooltip controllers on a canvas
+// of their own after a board input controller, so the character tooltip follows its selections.
+#include <gtest/gtest.h>
+
+#include "engine/core/Core.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "game/battle/CombatManager.h"
+#include "game/battle/GameCharacterManager.h"
+#include "game/expedition/CharacterTooltipController.h"
+#include "game/expedition/GameInputController.h"
+#include "game/expedition/TooltipController.h"
+#include "game/expedition/TooltipPrefabs.h"
+#include "game/scenes/GameScenes.h"
+#include "tests/support/EngineFixture.h"
+
+namespace GameTests {
+
+struct TooltipStage {
+    Quellor::Game::GameInputController* board = nullptr;
+    Quellor::Game::TooltipController* tooltips = nullptr;
+    Quellor::Game::CharacterTooltipController* characterTooltips = nullptr;
+
+    // The controllers start at the next frame and find the board input then.
+    static TooltipStage Build() {
+        TooltipStage stage;
+        stage.board = &Engine::GameObject::Create("Board input").AddComponent<Quellor::Game::GameInputController>();
+        auto& canvasObject = Engine::GameObject::Create<Engine::RectTransform>("TooltipCanvas");
+        canvasObject.AddComponent<Engine::Canvas>().sortingOrder = 20;
+        canvasObject.AddComponent<Engine::CanvasScaler>().referenceResolution = {540, 960};
+        Quellor::Game::TooltipPrefabs::BuildControllers(canvasObject.transform());
+        stage.tooltips = Quellor::Game::TooltipController::Instance();
+        stage.characterTooltips = canvasObject.GetComponentInChildren<Quellor::Game::CharacterTooltipController>(true);
+        return stage;
+    }
+};
+
+inline bool StartingHeroesPlaced() {
+    auto* roster = Quellor::Game::GameCharacterManager::Instance();
+    return roster != nullptr && !roster->LiveCharacters().empty();
+}
+
+class BattleSceneFixture : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Quellor::Game::GameScenes::RegisterAll();
+        Engine::SceneManager::LoadScene(Quellor::Game::GameScenes::BaseSceneIndex);
+        ASSERT_TRUE(RunUntil(StartingHeroesPlaced, 600));
+        roster = Quellor::Game::GameCharacterManager::Instance();
+        combat = Quellor::Game::CombatManager::Instance();
+    }
+
+    Quellor::Game::GameCharacterManager* roster = nullptr;
+    Quellor::Game::CombatManager* combat = nullptr;
+};
+
+} // namespace GameTests
