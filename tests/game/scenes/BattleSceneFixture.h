@@ -24,16 +24,21 @@ struct TooltipStage {
     Quellor::Game::TooltipController* tooltips = nullptr;
     Quellor::Game::CharacterTooltipController* characterTooltips = nullptr;
 
-    // The controllers start at the next frame and find the board input then.
+    // The battle scene's own board input and tooltip controllers; a bare scene gets its own.
     static TooltipStage Build() {
         TooltipStage stage;
-        stage.board = &Engine::GameObject::Create("Board input").AddComponent<Quellor::Game::GameInputController>();
-        auto& canvasObject = Engine::GameObject::Create<Engine::RectTransform>("TooltipCanvas");
-        canvasObject.AddComponent<Engine::Canvas>().sortingOrder = 20;
-        canvasObject.AddComponent<Engine::CanvasScaler>().referenceResolution = {540, 960};
-        Quellor::Game::TooltipPrefabs::BuildControllers(canvasObject.transform());
+        stage.board = Engine::FindObjectOfType<Quellor::Game::GameInputController>();
+        if (stage.board == nullptr)
+            stage.board = &Engine::GameObject::Create("Board input").AddComponent<Quellor::Game::GameInputController>();
+        stage.characterTooltips = Engine::FindObjectOfType<Quellor::Game::CharacterTooltipController>(true);
+        if (stage.characterTooltips == nullptr) {
+            auto& canvasObject = Engine::GameObject::Create<Engine::RectTransform>("TooltipCanvas");
+            canvasObject.AddComponent<Engine::Canvas>().sortingOrder = 20;
+            canvasObject.AddComponent<Engine::CanvasScaler>().referenceResolution = {540, 960};
+            Quellor::Game::TooltipPrefabs::BuildControllers(canvasObject.transform());
+            stage.characterTooltips = canvasObject.GetComponentInChildren<Quellor::Game::CharacterTooltipController>(true);
+        }
         stage.tooltips = Quellor::Game::TooltipController::Instance();
-        stage.characterTooltips = canvasObject.GetComponentInChildren<Quellor::Game::CharacterTooltipController>(true);
         return stage;
     }
 };

@@ -9,6 +9,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "game/expedition/CharacterIndicatorController.h"
+#include "game/expedition/CharacterTooltipController.h"
 #include "game/expedition/EffectPositionIndicator.h"
 #include "game/expedition/ExpeditionEntity.h"
 #include "tests/game/scenes/BoardTouchFixture.h"
@@ -299,6 +300,9 @@ TEST_F(BoardTouchTests, AbilityLabelsFollowADraggedHeroAndStayWithASelectedOne) 
     ExpectLabelsAround(*markers, *guard, {-3, 0, 0}, *grid);
     CharacterBase* other = roster->LiveCharacters().front();
     ASSERT_NE(other, guard);
+    // The selection's tooltip keeps the taps that land on it; the player taps the other hero
+    // once it is out of the way.
+    if (auto* tooltips = Engine::FindObjectOfType<Quellor::Game::CharacterTooltipController>()) tooltips->HideTooltip();
     Tap(CellPoint(other->Coordinate()));
     ASSERT_EQ(markers->SelectedMarked().size(), 1u);
     EXPECT_EQ(markers->SelectedMarked().front(), other);
