@@ -28,6 +28,7 @@
 #include "game/expedition/GameEconomyManager.h"
 #include "game/content/ConfigDatabase.h"
 #include "game/expedition/GamePowerUpManager.h"
+#include "game/expedition/PowerUpPrefabs.h"
 #include "game/online/LeaderboardSystem.h"
 #include "game/scenes/FightScene.h"
 
@@ -83,6 +84,7 @@ Engine::RectTransform& FullRect(const std::string& name, Engine::Transform& pare
 void GameScene::Register() {
     Engine::SceneManager::Register(BuildIndex, SceneName, Build);
     Engine::Prefabs::Register(ArenaTemplate, BuildArena);
+    PowerUpPrefabs::Register();
 }
 
 void GameScene::Build(Engine::Scene&) {

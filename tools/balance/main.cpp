@@ -35,12 +35,13 @@ int main(int argc, char** argv) {
     Engine::Log::SetStderrLevel(Engine::LogLevel::Error);
     const auto& levels = Quellor::Game::ConfigDatabase::Game().GetCampaignLevels();
     std::printf("%-10s %5s %7s %12s %16s\n", "level", "wins", "losses", "mean rounds", "mean lives left");
-    for (const auto& level : levels) {
+    for (std::size_t index = 0; index < levels.size(); ++index) {
+        const auto& level = levels[index];
         LevelTally tally;
         for (int seed = 1; seed <= seeds; ++seed) {
             TestSupport::HeadlessSession session(static_cast<std::uint64_t>(seed));
             TestSupport::ScriptedPlayer player(session.App());
-            if (!player.Open(&level->LevelData) || !player.PlayToEnd()) {
+            if (!player.Open(&level->LevelData, static_cast<int>(index)) || !player.PlayToEnd()) {
                 std::fprintf(stderr, "%s seed %d: %s\n", level->LevelData.Id.c_str(), seed, player.Stall().c_str());
                 ++tally.stalls;
                 continue;
