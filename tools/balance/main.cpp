@@ -1,5 +1,5 @@
 // The balance tables, played headless over a fixed set of seeds (1..N):
-//   balance [seeds]           every campaign level with the scripted player: wins (runs ended with
+//   balance [seeds] [level]   every campaign level (or the one named) with the scripted player: wins (runs ended with
 //                             lives left), losses, mean rounds fought and mean lives left (20 seeds);
 //   balance --duels [seeds]   every pair of collection heroes at one star, one against one, each
 //                             hero on either side: each hero's share of its duels, with its price
@@ -37,11 +37,12 @@ struct LevelTally {
     int lives = 0;
 };
 
-int Levels(int seeds) {
+int Levels(int seeds, const std::string& only) {
     const auto& levels = Quellor::Game::ConfigDatabase::Game().GetCampaignLevels();
     std::printf("%-10s %5s %7s %12s %16s\n", "level", "wins", "losses", "mean rounds", "mean lives left");
     for (std::size_t index = 0; index < levels.size(); ++index) {
         const auto& level = levels[index];
+        if (!only.empty() && level->LevelData.Id != only) continue;
         LevelTally tally;
         for (int seed = 1; seed <= seeds; ++seed) {
             TestSupport::HeadlessSession session(static_cast<std::uint64_t>(seed));
@@ -149,5 +150,5 @@ int main(int argc, char** argv) {
     Engine::Log::SetStderrLevel(Engine::LogLevel::Error);
     if (mode == "duels") return Duels(seeds);
     if (mode == "demo") return Demo(seeds);
-    return Levels(seeds);
+    return Levels(seeds, argc > arg + 1 ? argv[arg + 1] : "");
 }
