@@ -29,6 +29,7 @@
 #include "game/content/ConfigDatabase.h"
 #include "game/expedition/GamePowerUpManager.h"
 #include "game/expedition/TooltipPrefabs.h"
+#include "game/expedition/PowerUpPrefabs.h"
 #include "game/online/LeaderboardSystem.h"
 #include "game/scenes/BoardInputScene.h"
 #include "game/scenes/FightScene.h"
@@ -87,6 +88,7 @@ Engine::RectTransform& FullRect(const std::string& name, Engine::Transform& pare
 void GameScene::Register() {
     Engine::SceneManager::Register(BuildIndex, SceneName, Build);
     Engine::Prefabs::Register(ArenaTemplate, BuildArena);
+    PowerUpPrefabs::Register();
 }
 
 void GameScene::Build(Engine::Scene&) {

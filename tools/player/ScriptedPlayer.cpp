@@ -1,9 +1,15 @@
 #include "tools/player/ScriptedPlayer.h"
 
 #include <algorithm>
+#include <string>
 #include <optional>
 #include <vector>
 
+#include "BaseScripts/Runtime/LevelService/ILevelService.h"
+#include "BaseScripts/Runtime/TovaneServices.h"
+#include "BaseScripts/Runtime/WindowService/IWindowService.h"
+
+#include "engine/platform/LaunchOptions.h"
 #include "game/battle/CharacterBase.h"
 #include "game/battle/CombatManager.h"
 #include "game/battle/GameCharacterManager.h"
@@ -14,10 +20,11 @@
 #include "game/content/ShopData.h"
 #include "game/expedition/ExpeditionManager.h"
 #include "game/expedition/GameEconomyManager.h"
-#include "game/expedition/GamePowerUpManager.h"
+#include "game/expedition/GamePowerUpWindow.h"
 #include "game/expedition/ItemSystem.h"
 #include "game/progression/CharacterSystem.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/TestScene.h"
 
 namespace TestSupport {
 
@@ -67,9 +74,26 @@ bool ScriptedPlayer::StepUntil(const std::function<bool()>& condition, int maxFr
     return condition();
 }
 
-bool ScriptedPlayer::Open(const CampaignLevelData* level) {
+bool ScriptedPlayer::Open(const CampaignLevelData* level, int levelIndex) {
     GameScenes::RegisterAll();
-    Engine::SceneManager::LoadScene(GameScenes::BaseSceneIndex);
+    if (levelIndex > 0) {
+        // The level service starts the first level itself; a later one is started through it from
+        // a neutral scene, so that the run sees that level as the active one (its power-ups, its bots).
+        const std::string startScene = Engine::LaunchOptions::startScene;
+        Engine::LaunchOptions::startScene = TestScene::StageSceneName;
+        Engine::SceneManager::LoadScene(GameScenes::BaseSceneIndex);
+        const bool ready =
+            StepUntil([] { return Engine::SceneManager::GetSceneByName(TestScene::StageSceneName) != nullptr; }, 600);
+        Engine::LaunchOptions::startScene = startScene;
+        auto* levels = Tovane::BaseServices::TovaneServices::LevelService();
+        if (!ready || levels == nullptr) {
+            stall = "the level service never became ready";
+            return false;
+        }
+        levels->LoadLevel(levelIndex).Forget();
+    } else {
+        Engine::SceneManager::LoadScene(GameScenes::BaseSceneIndex);
+    }
     if (!StepUntil([] { return ExpeditionManager::Instance() != nullptr; }, 600)) {
         stall = "the battle scene never opened";
         return false;
@@ -103,9 +127,15 @@ void ScriptedPlayer::Shop() {
 }
 
 void ScriptedPlayer::PickPowerUp() {
-    GamePowerUpManager* powerUps = GamePowerUpManager::Instance();
-    if (powerUps == nullptr || powerUps->CurrentOffer().empty() || !powerUps->CanShowPowerUp(run->round)) return;
-    powerUps->AddPlayerPowerUp(run->round, powerUps->CurrentOffer().front().modifier);
+    auto* windows = Tovane::BaseServices::TovaneServices::WindowService();
+    Tovane::BaseServices::Windows::Window* open = nullptr;
+    if (windows == nullptr || !windows->IsWindowOpen(GamePowerUpWindow::WindowId, open)) return;
+    auto* window = dynamic_cast<GamePowerUpWindow*>(open);
+    if (window == nullptr) return;
+    Engine::Handle<GamePowerUpWindow> handle(window);
+    // The cards come up a moment after the window opens; the player waits for them, as one would.
+    if (!StepUntil([&] { return !handle || !handle->Cards().empty(); }, 120) || !handle) return;
+    handle->Pick(0);
 }
 
 void ScriptedPlayer::BuyHeroes(bool oneSelection) {

@@ -1,7 +1,7 @@
 #pragma once
 // A player that plays a run of the battle scene headless, through the operations the shop and the
 // end screens call: each shop step buys the cheapest collection hero it can place (or one item
-// for a hero of the item's role), merges what it can, takes the first power-up offered, presses
+// for a hero of the item's role), merges what it can, takes the first power-up card of the window, presses
 // combat and continues after each fight until the run is over. Tests, benchmarks and the balance
 // tool share it; it steps the application it is given.
 #include <functional>
@@ -28,9 +28,10 @@ public:
     explicit ScriptedPlayer(Engine::Application& app);
 
     // Registers the game's scenes, loads the base scene and waits for the run's first round. The
-    // run plays `level` when given, else the level service's level. False when the run never
-    // started (the reason is in Stall()).
-    bool Open(const Quellor::Game::CampaignLevelData* level = nullptr);
+    // run plays `level` when given, else the level service's level; a `levelIndex` above 0 has the
+    // level service start that level (what the run reads of the active level: power-up offers, the
+    // bots' power-ups, the analytics). False when the run never started (the reason is in Stall()).
+    bool Open(const Quellor::Game::CampaignLevelData* level = nullptr, int levelIndex = 0);
     // The shop phase of the current round: power-up, heroes, merges and items.
     void Shop();
     // Presses combat and waits for the fight's end; then, unless the run is over, continues to the

@@ -54,7 +54,8 @@ void ShootBigArrowAbility::OnAttackEventReceived() {
             throw std::runtime_error("the arrow template has no piercing projectile");
         }
         AbilityEffects::PlayAbilitySound(*caster);
-        const DamageData hit(DamageType::Physical, caster->Stats(), GetCharacterStatModifiers(*caster));
+        // Of the caster's own kind, as its attacks are: a spellcaster's bolt scales on its magic.
+        const DamageData hit(DamageType::Auto, caster->Stats(), GetCharacterStatModifiers(*caster));
         arrow->Init(&AbilityEffects::Bone(*enemy, false), distance / arrowSpeed, caster, hit, nullptr);
     } catch (const std::exception& error) {
         LogActivationError(ErrorPrefix, error);

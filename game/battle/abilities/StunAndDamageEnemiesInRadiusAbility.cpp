@@ -48,7 +48,8 @@ void StunAndDamageEnemiesInRadiusAbility::OnAttackEventReceived() {
         CharacterBase* victim = handle.Get();
         if (victim == nullptr || victim->IsDead() || victim == caster.Get()) continue;
         if (Engine::Vector3::Distance(centre, victim->transform().position()) > reach) continue;
-        DamageData hit(DamageType::Physical, caster->Stats(), modifiers);
+        // Of the caster's own kind, as its attacks are: a spellcaster's clap scales on its magic.
+        DamageData hit(DamageType::Auto, caster->Stats(), modifiers);
         victim->TakeDamage(caster.Get(), hit);
         if (handle && !handle->IsDead()) handle->Stun(seconds);
     }

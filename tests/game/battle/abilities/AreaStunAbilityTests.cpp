@@ -60,6 +60,21 @@ TEST_F(AreaStunAbilityTests, EveryLivingOpponentInReachTakesItsHitAndAnAddedStun
     EXPECT_EQ(logs->Count("Error activating"), 0);
 }
 
+TEST_F(AreaStunAbilityTests, ASpellcastersClapScalesOnItsMagicAndStrikesMagically) {
+    auto stats = BasicStats(500);
+    for (auto& stat : stats) {
+        if (stat.Id == "physical_damage") stat.InitialValue = 0;
+        if (stat.Id == "magical_damage") stat.InitialValue = 40;
+    }
+    auto& clap = ClapAsset();
+    clap.CharacterStarStatModifiers[0] = {{StatModifier("magical_damage", 20.0f, 1.5f)}};
+    CharacterBase& monk = At(Hero(AbilityDefinition("monk", stats, &clap)), {0, 0, 0});
+    // Magic armour 25 halves a magical hit; armour would not touch it.
+    CharacterBase& victim = At(Enemy(Definition("victim", BasicStats(500, 1000, 25))), {1, 0, 0});
+    CastToTheEnd(monk);
+    EXPECT_FLOAT_EQ(victim.CurrentHealth, 500.0f - (40.0f + 20.0f) * 1.5f / 2.0f);
+}
+
 TEST_F(AreaStunAbilityTests, AnOpponentKilledByItsHitIsNotStunnedAndTheRestAreStillStruck) {
     CharacterBase& monk = Monk();
     CharacterBase& weak = At(Enemy(Definition("weak", BasicStats(20))), {1, 0, 0});

@@ -94,6 +94,22 @@ TEST_F(FurthestEnemyAbilityTests, TheArrowTimesItsFlightAtReleaseAndPiercesEvery
     EXPECT_EQ(logs->Count("Error activating"), 0);
 }
 
+TEST_F(FurthestEnemyAbilityTests, ASpellcastersBoltScalesOnItsMagicAndStrikesMagically) {
+    auto stats = BasicStats(400);
+    for (auto& stat : stats) {
+        if (stat.Id == "physical_damage") stat.InitialValue = 0;
+        if (stat.Id == "magical_damage") stat.InitialValue = 30;
+    }
+    auto& bolt = ArrowAsset();
+    bolt.CharacterStarStatModifiers[0] = {{StatModifier("magical_damage", 10.0f, 2.0f)}};
+    CharacterBase& caster = At(Hero(AbilityDefinition("shaman", stats, &bolt)), {-3, 0, 0});
+    // Magic armour 25 halves a magical hit; armour would not touch it.
+    CharacterBase& far = At(WithBody(Enemy(Definition("far", BasicStats(500, 1000, 25)))), {3, 0, 0});
+    Engine::Task<void> cast = Cast(caster);
+    ASSERT_TRUE(RunUntil([&] { return cast.IsCompleted() && Live<CollidableProjectile>().empty(); }, 300));
+    EXPECT_FLOAT_EQ(far.CurrentHealth, 500.0f - (30.0f + 10.0f) * 2.0f / 2.0f);
+}
+
 // A cast that loses its target before the hit moment, or is cancelled then, shoots nothing.
 TEST_F(FurthestEnemyAbilityTests, ACastLosingItsTargetOrCancelledBeforeTheHitMomentEndsQuietly) {
     struct Row {
