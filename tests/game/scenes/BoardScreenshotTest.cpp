@@ -94,6 +94,11 @@ TEST_F(BoardScreenshotTest, TheFightShowsThePotionBarAndTheDraggedPotionsArea) {
             l.RoundDatas[0].enemyData = {enemy};
         },
         UnlockHerbs);
+    // The heroes hold out, so the fight lasts through the drag.
+    for (CharacterBase* c : roster->LiveCharacters()) {
+        c->AddStatModifier("test_unbreakable", {"armor", 100000.0f, 0.0f});
+        c->AddStatModifier("test_unbreakable_magic", {"magic_armor", 100000.0f, 0.0f});
+    }
     run->SwitchToCombat();
     combat->StartCombat();
     ASSERT_TRUE(RunUntil([this] { return combat->isCombat; }, 300));

@@ -110,12 +110,22 @@ TEST_F(FightSoundAndEffectsTests, AnAbilityCastLastsAsLongAsTheModelsAbilityClip
     for (CharacterBase* c : Everyone(scene))
         if (c->GetCharacterData()->id == "meat_head") slammer = c;
     ASSERT_NE(slammer, nullptr);
+    // Nothing may end the cast early by killing the caster.
+    slammer->AddStatModifier("test_unbreakable", {"armor", 100000.0f, 0.0f});
+    slammer->AddStatModifier("test_unbreakable_magic", {"magic_armor", 100000.0f, 0.0f});
     CharacterCombatController* brain = slammer->CombatController();
-    ASSERT_TRUE(RunUntil([brain] { return brain->isCastingAbility; }, 60 * 60));
+    // A stun cuts a cast short, so the first cast no stun reached is timed.
     int frames = 0;
-    while (brain->isCastingAbility && frames < 600) {
-        StepFrames(1);
-        ++frames;
+    for (int cast = 0; cast < 5; ++cast) {
+        ASSERT_TRUE(RunUntil([brain] { return brain->isCastingAbility; }, 60 * 60));
+        bool stunned = false;
+        auto stun = slammer->OnCharacterStun.Subscribe([&stunned](CharacterBase&) { stunned = true; });
+        frames = 0;
+        while (brain->isCastingAbility && frames < 600) {
+            StepFrames(1);
+            ++frames;
+        }
+        if (!stunned) break;
     }
     // Headless frames are 1/60 s; the cast may end a frame or two after its wait.
     EXPECT_GE(frames, 77);
