@@ -29,6 +29,7 @@
 #include "game/content/ConfigDatabase.h"
 #include "game/expedition/GamePowerUpManager.h"
 #include "game/online/LeaderboardSystem.h"
+#include "game/scenes/BattleScreens.h"
 #include "game/scenes/FightScene.h"
 
 namespace Quellor::Game {
@@ -149,6 +150,7 @@ void GameScene::Build(Engine::Scene&) {
     auto& texts = textsLayer.gameObject().AddComponent<FloatingTextController>();
     texts.floatingTextTemplate = Engine::Prefabs::Find(FightScene::FloatingTextTemplate);
     texts.floatingTextParent = &textsLayer;
+    BattleScreens::Build(canvasObject.transform());
 }
 
 } // namespace Quellor::Game

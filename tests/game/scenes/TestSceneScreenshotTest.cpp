@@ -3,6 +3,8 @@
 // the scene's objects, so the check follows the scene's layout.
 #include <gtest/gtest.h>
 
+#include "engine/platform/LaunchOptions.h"
+
 #include "engine/render/BoardPlane.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -36,8 +38,9 @@ protected:
 TEST_F(TestSceneScreenshotTest, ItsMainElementsAreDrawnWhereItsLayoutPutsThem) {
     Attach();
     GameScenes::RegisterAll();
+    // Opened alone, as `--scene test` opens it: the battle scene's screens would cover its corners.
+    Engine::LaunchOptions::startScene = TestScene::SceneName;
     SceneManager::LoadScene(GameScenes::BaseSceneIndex);
-    SceneManager::LoadSceneAsync(TestScene::SceneName, LoadSceneMode::Additive).Forget();
     ASSERT_TRUE(RunUntil([] { return FindObjectOfType<TestScene>() != nullptr; }, 120)) << "the test scene loads";
     StepFrames(30);
     TestScene* scene = FindObjectOfType<TestScene>();
