@@ -27,7 +27,7 @@ void PlayerStatsUI::UpdateGoldText(int amount) {
 
 void PlayerStatsUI::Setup(const std::string& name, const std::string& icon) {
     if (Engine::Text* text = playerNameText.Get()) text->SetText(name);
-    if (Engine::Image* image = avatarImage.Get()) image->SetSprite(icon);
+    if (Engine::Image* image = avatarImage.Get()) image->SetSprite(icon.empty() ? defaultAvatar : icon);
     if (Engine::GameObject* group = dataGroup.Get()) group->SetActive(false);
 }
 

@@ -23,6 +23,8 @@ public:
     Engine::Handle<Engine::Image> avatarImage;
     // Follow the player's own lives, gold and rounds.
     bool selfInitialize = false;
+    // Shown in the avatar for a player without an icon.
+    std::string defaultAvatar;
 
     Engine::GameObject* DataGroup() const { return dataGroup.Get(); }
 

@@ -31,10 +31,14 @@ std::string ProfileName() {
 
 } // namespace
 
+void VersusUI::SetIcon(Engine::Image* image, const std::string& icon) const {
+    if (image != nullptr) image->SetSprite(icon.empty() ? defaultIcon : icon);
+}
+
 void VersusUI::Show() { ShowAsync().Forget(*this); }
 
 Engine::Task<void> VersusUI::ShowAsync() {
-    if (Engine::Image* icon = playerIcon.Get()) icon->SetSprite(ProfileIcon());
+    SetIcon(playerIcon.Get(), ProfileIcon());
     if (background_up) background_up->SetAnchoredPosition({0, 0});
     if (background_bottom) background_bottom->SetAnchoredPosition({0, 0});
     if (leftPanel) leftPanel->SetAnchoredPosition({-leftPanel->rect().width, 0});
@@ -67,7 +71,7 @@ Engine::Task<void> VersusUI::ShowAsync() {
     searchingName = false;
     if (const EnemyManager* enemies = EnemyManager::Instance()) {
         if (Engine::Text* name = enemyNameText.Get()) name->SetText(enemies->PlayerName());
-        if (Engine::Image* icon = enemyIcon.Get()) icon->SetSprite(enemies->PlayerIcon());
+        SetIcon(enemyIcon.Get(), enemies->PlayerIcon());
     }
     co_await Engine::DelaySeconds(0.5f);
 
@@ -89,10 +93,11 @@ Engine::Task<void> VersusUI::SearchEnemyEnumrator() {
         if (Engine::Text* name = enemyNameText.Get()) name->SetText(PlayerNameGenerator::GetRandomPlayerName());
         // Drawn from the cosmetic stream: the search must not move the fight's draws.
         const EnemyManager* enemies = EnemyManager::Instance();
-        if (Engine::Image* icon = enemyIcon.Get(); icon != nullptr && enemies != nullptr && !enemies->playerIcons.empty()) {
-            const int pick = Engine::Random::Cosmetic().Range(0, static_cast<int>(enemies->playerIcons.size()));
-            icon->SetSprite(enemies->playerIcons[static_cast<std::size_t>(pick)]);
-        }
+        std::string icon;
+        if (enemies != nullptr && !enemies->playerIcons.empty())
+            icon = enemies->playerIcons[static_cast<std::size_t>(
+                Engine::Random::Cosmetic().Range(0, static_cast<int>(enemies->playerIcons.size())))];
+        SetIcon(enemyIcon.Get(), icon);
         co_await Engine::DelaySeconds(SearchStepSeconds);
     }
 }

@@ -2,6 +2,8 @@
 // The intro before a fight against a bot player: the backdrop opens, the player's and the
 // opponent's cards slide in while random names and icons cycle as if searching, the bot player
 // is revealed, the versus emblem pops, and the screen fades out and starts the fight.
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/tasks/Task.h"
@@ -28,6 +30,8 @@ public:
     Engine::Handle<Engine::Image> playerIcon;
     Engine::Handle<Engine::Image> enemyIcon;
     bool searchingName = false;
+    // Shown for a player without an icon, so the card never shows a bare tile.
+    std::string defaultIcon;
 
     // Starts the intro and returns at once; its end starts the fight.
     void Show();
@@ -35,6 +39,7 @@ public:
 
 private:
     Engine::Task<void> ShowAsync();
+    void SetIcon(Engine::Image* image, const std::string& icon) const;
 };
 
 } // namespace Quellor::Game

@@ -47,6 +47,8 @@ const Color LoseColor{0.93f, 0.33f, 0.30f, 1};
 const Color LockedColor{0.45f, 0.47f, 0.52f, 1};
 const Color HeartColor{0.9f, 0.25f, 0.3f, 1};
 const Color ButtonColor{0.22f, 0.55f, 0.30f, 1};
+// Shown for a player without an icon of their own.
+const char* const DefaultAvatar = "star";
 
 RectTransform& Rect(const std::string& name, Engine::Transform& parent, Vector2 anchor, Vector2 position, Vector2 size,
                     Vector2 pivot = {0.5f, 0.5f}) {
@@ -92,6 +94,10 @@ Engine::Text& NameLabel(GameObject& go, int size, Engine::TextAnchor align) {
     label.SetSupportRichText(false);
     label.SetWordWrap(false);
     label.SetOverflowMode(Engine::TextOverflow::Ellipsis);
+    // Long names shrink before they are cut.
+    label.SetEnableAutoSizing(true);
+    label.SetFontSizeMin(16);
+    label.SetFontSizeMax(size);
     return label;
 }
 
@@ -239,7 +245,7 @@ ExpeditionRoundIndicators& BuildRoundStrip(Engine::Transform& root) {
     combat.canvasGroup = &group;
     combat.monsterIcon = "icon_goblin";
 
-    RectTransform& enemy = Rect("EnemyStats", hud, {1, 1}, {-12, -12}, {230, 52}, {1, 1});
+    RectTransform& enemy = Rect("EnemyStats", hud, {1, 1}, {-12, -12}, {262, 52}, {1, 1});
     Picture(enemy.gameObject(), "rounded", PanelColor);
     auto& stats = enemy.gameObject().AddComponent<PlayerStatsUI>();
     stats.avatarImage = &Picture(Rect("Avatar", enemy, {1, 0.5f}, {-28, 0}, {40, 40}).gameObject(), "", Color::White());
@@ -265,6 +271,7 @@ VersusUI& BuildVersus(Engine::Transform& root) {
     RectTransform& screen = Stretch("VersusUI", root);
     auto& versus = screen.gameObject().AddComponent<VersusUI>();
     versus.canvasGroup = &screen.gameObject().AddComponent<Engine::CanvasGroup>();
+    versus.defaultIcon = DefaultAvatar;
     // The halves wait beyond the top and bottom edges and slide in to meet in the middle.
     RectTransform& up = Rect("BackgroundUp", screen, {0.5f, 1}, {0, 0}, {540, 480}, {0.5f, 0});
     up.SetAnchors({0, 1}, {1, 1});
@@ -310,10 +317,14 @@ MonsterEncounterUI& BuildMonsterEncounter(Engine::Transform& root) {
     encounter.mainSectionCanvasGroup = &banner.gameObject().AddComponent<Engine::CanvasGroup>();
     Picture(banner.gameObject(), "rounded", {0.22f, 0.06f, 0.06f, 0.95f});
     Picture(Rect("Monster", banner, {0.5f, 1}, {0, -95}, {140, 140}).gameObject(), "icon_goblin", Color::White());
-    Label(Rect("Title", banner, {0.5f, 0}, {0, 70}, {380, 56}).gameObject(), "Monster Encounter!", 36,
-          Engine::TextAnchor::MiddleCenter, WinColor)
-        .SetFontStyle(Engine::FontStyle::Bold);
-    Label(Rect("Subtitle", banner, {0.5f, 0}, {0, 28}, {380, 32}).gameObject(), "A horde blocks the way", 22);
+    Engine::Text& title = Label(Rect("Title", banner, {0.5f, 0}, {0, 84}, {390, 48}).gameObject(), "Monster Encounter!", 32,
+                                Engine::TextAnchor::MiddleCenter, WinColor);
+    title.SetFontStyle(Engine::FontStyle::Bold);
+    title.SetEnableAutoSizing(true);
+    title.SetFontSizeMin(20);
+    title.SetFontSizeMax(32);
+    title.SetWordWrap(false);
+    Label(Rect("Subtitle", banner, {0.5f, 0}, {0, 34}, {380, 32}).gameObject(), "A horde blocks the way", 22);
     panel.gameObject().SetActive(false);
     return encounter;
 }
@@ -324,7 +335,8 @@ CombatEndUI& BuildCombatEnd(Engine::Transform& root) {
     end.canvasGroup = &screen.gameObject().AddComponent<Engine::CanvasGroup>();
     Picture(screen.gameObject(), "white", ScrimColor, true);
 
-    RectTransform& banners = Rect("WinLose", screen, {0.5f, 0.5f}, {0, 250}, {480, 120});
+    // Pivoted at its foot, so that the move away at the run's end takes it wholly off the top.
+    RectTransform& banners = Rect("WinLose", screen, {0.5f, 0.5f}, {0, 190}, {480, 120}, {0.5f, 0});
     end.winLoseParent = &banners;
     RectTransform& win = Stretch("Win", banners);
     Label(win.gameObject(), "Victory!", 64, Engine::TextAnchor::MiddleCenter, WinColor).SetFontStyle(Engine::FontStyle::Bold);
