@@ -44,7 +44,7 @@ const Color PanelColor{0.09f, 0.11f, 0.16f, 0.82f};
 const Color ScrimColor{0.03f, 0.04f, 0.07f, 0.78f};
 const Color WinColor{1.0f, 0.82f, 0.25f, 1};
 const Color LoseColor{0.93f, 0.33f, 0.30f, 1};
-const Color LockedColor{0.45f, 0.47f, 0.52f, 1};
+const Color LockedColor{0.62f, 0.64f, 0.7f, 1};
 const Color HeartColor{0.9f, 0.25f, 0.3f, 1};
 const Color ButtonColor{0.22f, 0.55f, 0.30f, 1};
 // Shown for a player without an icon of their own.

@@ -16,6 +16,7 @@
 #include "game/expedition/EndScreenRewardCard.h"
 #include "game/expedition/ExpeditionManager.h"
 #include "game/expedition/GameUIController.h"
+#include "game/expedition/TutorialDialog.h"
 #include "game/expedition/VersusUI.h"
 #include "tests/game/scenes/FramePrediction.h"
 #include "tools/player/ScriptedPlayer.h"
@@ -98,6 +99,22 @@ TEST_F(BattleScreensScreenshotTest, EveryScreenOfARunIsReadableInPortrait) {
         PngImage shot = Shoot("battle_shop.png");
         ExpectReadable(shot, renderer->lastFrame(), "shop phase");
     }
+
+    // A tutorial's page over the shop, typed out, with its answers.
+    TutorialDialog* dialog = GameUIController::Instance()->TutorialDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Setup({{"Drag a hero from the shop onto your half of the board. Two equal heroes merge into a stronger one!",
+                    {"Show me", "I know"}}},
+                  {}, "icon_swordmaster");
+    StepSeconds(6.0); // each letter waits for the frame after its 0.04 s
+    {
+        PngImage shot = Shoot("battle_tutorial_dialog.png");
+        ExpectReadable(shot, renderer->lastFrame(), "tutorial dialog");
+        EXPECT_EQ(dialog->Answers().size(), 2u);
+        EXPECT_EQ(dialog->dialogText->text().back(), '!') << "typed to its end";
+    }
+    dialog->Close();
+    StepSeconds(0.6);
 
     bool versusShot = false, monsterShot = false, fightShot = false, winShot = false;
     for (int round = 0; !run.IsGameCompleted(); ++round) {

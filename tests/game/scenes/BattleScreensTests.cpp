@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BaseScripts/Runtime/AudioService/IAudioService.h"
 #include "BaseScripts/Runtime/LevelService/ILevelService.h"
 #include "BaseScripts/Runtime/TovaneServices.h"
 #include "BaseScripts/Runtime/WindowService/IWindowService.h"
@@ -91,6 +92,18 @@ protected:
         return TovaneServices::WindowService()->IsWindowOpen(CharacterSheetUI::WindowId, window);
     }
 
+    // Plays every round to the run's end, continuing between fights as the end screen does.
+    void PlayToTheRunsEnd() {
+        while (!run->IsGameCompleted()) {
+            player->Shop();
+            ASSERT_TRUE(FightToItsEnd());
+            if (!run->IsGameCompleted()) {
+                run->EndRound();
+                ASSERT_TRUE(RunUntil([&] { return run->CurrentState == ExpeditionState::Shop; }, 60));
+            }
+        }
+    }
+
     // Plays the current round's fight from the switch; false when it never ended.
     bool FightToItsEnd() {
         const std::size_t before = combat->CombatResults().size();
@@ -117,6 +130,8 @@ TEST_F(BattleScreensTests, ARoundGoesFromTheShopThroughTheIntroAndTheFightToTheE
     ASSERT_NE(strip, nullptr);
     int fightStarts = 0;
     auto starts = combat->onCombatStart.Subscribe([&] { ++fightStarts; });
+    ASSERT_NE(run->mainMusic, nullptr);
+    EXPECT_TRUE(TovaneServices::AudioService()->IsMusicPlaying(run->mainMusic)) << "the battle music came in with the run";
 
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -229,14 +244,7 @@ TEST_F(BattleScreensTests, SetupAndCloseRestoreAndClearTheScreensAroundWindowsAn
 // scene in this build, leads into the next campaign level.
 TEST_F(BattleScreensTests, TheRunsEndShowsReturnWhichLeadsOnToTheNextLevel) {
     Open();
-    while (!run->IsGameCompleted()) {
-        player->Shop();
-        ASSERT_TRUE(FightToItsEnd());
-        if (!run->IsGameCompleted()) {
-            run->EndRound();
-            ASSERT_TRUE(RunUntil([&] { return run->CurrentState == ExpeditionState::Shop; }, 60));
-        }
-    }
+    PlayToTheRunsEnd();
     CombatEndUI* end = screens->combatEndUI.Get();
     EXPECT_EQ(end->buttonText->text(), CombatEndUI::ReturnLabel);
     StepFrames(10);
@@ -252,18 +260,25 @@ TEST_F(BattleScreensTests, TheRunsEndShowsReturnWhichLeadsOnToTheNextLevel) {
     EXPECT_EQ(levels->ActiveLevelIndex(), next);
 }
 
+TEST_F(BattleScreensTests, ReturnLoadsTheMenuSceneWhenTheGameHasOne) {
+    Open();
+    bool menuBuilt = false;
+    Engine::SceneManager::Register(2, CombatEndUI::MenuSceneName, [&](Engine::Scene&) { menuBuilt = true; });
+    PlayToTheRunsEnd();
+    CombatEndUI* end = screens->combatEndUI.Get();
+    ASSERT_TRUE(RunUntil([&] { return end->continueButton->gameObject().activeInHierarchy(); }, 600));
+    StepSeconds(0.6);
+    Tap(*end->continueButton->gameObject().GetComponent<Engine::RectTransform>());
+    EXPECT_TRUE(
+        RunUntil([&] { return menuBuilt && Engine::SceneManager::GetSceneByName(GameScene::SceneName) == nullptr; }, 600));
+    EXPECT_EQ(ExpeditionManager::Instance(), nullptr) << "the menu replaced the battle scene";
+}
+
 // A run whose cup change no trophy carries (the sign matches no fight of the run) still shows
 // the new count on the counter, not the count before the run.
 TEST_F(BattleScreensTests, TheCupCounterShowsTheNewCountWhenNoTrophyFlies) {
     Open();
-    while (!run->IsGameCompleted()) {
-        player->Shop();
-        ASSERT_TRUE(FightToItsEnd());
-        if (!run->IsGameCompleted()) {
-            run->EndRound();
-            ASSERT_TRUE(RunUntil([&] { return run->CurrentState == ExpeditionState::Shop; }, 60));
-        }
-    }
+    PlayToTheRunsEnd();
     bool anyWin = false, anyLoss = false;
     for (const CombatHistory& fight : combat->CombatResults()) (fight.hasWin ? anyWin : anyLoss) = true;
     ASSERT_FALSE(anyWin && anyLoss) << "this seed's run has fights of one outcome only";
