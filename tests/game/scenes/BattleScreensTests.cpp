@@ -2,7 +2,9 @@
 // the shop through the intro, the fight and the end screen to the next round, the continue and
 // Return buttons pressed by scripted touches where the layout puts them, the restore and clear
 // calls of windows and tutorials, the hero sheet on selection, and the end-of-run cup counter.
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -65,10 +67,22 @@ protected:
         });
         player = std::make_unique<TestSupport::ScriptedPlayer>(App());
         ASSERT_TRUE(player->Open()) << player->Stall();
+        // The guest's profile comes from the player store on a worker: waited for here, so that it
+        // does not land in the middle of a run and replace the cups a test gave it.
+        for (int i = 0; i < 400 && !ProfileReady(); ++i) {
+            StepFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_TRUE(ProfileReady());
         screens = GameUIController::Instance();
         ASSERT_NE(screens, nullptr);
         combat = CombatManager::Instance();
         run = &player->Run();
+    }
+
+    static bool ProfileReady() {
+        const PlayerDataService* profiles = PlayerDataService::Instance();
+        return profiles != nullptr && profiles->PlayerData() != nullptr && !profiles->IsLoading();
     }
 
     // A touch on the middle of the element, as a finger would give it.
@@ -294,6 +308,46 @@ TEST_F(BattleScreensTests, TheCupCounterShowsTheNewCountWhenNoTrophyFlies) {
     EXPECT_EQ(end->cupText->text(), std::to_string(std::max(cups, 0)));
     for (const Engine::Handle<TrophyUI>& trophy : end->trophyUIs)
         EXPECT_TRUE(trophy && trophy->gameObject().activeSelf()) << "none flew";
+}
+
+} // namespace
+
+namespace {
+
+// The won fights' trophies fly into the cup counter one after another, and each arrival moves
+// the counter its share of the way from the count before the run to the new one. (The flight's
+// particle is the UI animation service's default, which the settings do not name yet, so each
+// burst lands at once.)
+TEST_F(BattleScreensTests, WonTrophiesFlyIntoTheCupCounterAndCountItUp) {
+    Open();
+    PlayToTheRunsEnd();
+    int wins = 0;
+    for (const CombatHistory& fight : combat->CombatResults()) wins += fight.hasWin ? 1 : 0;
+    ASSERT_GE(wins, 2) << "this seed's run wins at least twice";
+    PlayerDataService* profiles = PlayerDataService::Instance();
+    ASSERT_NE(profiles, nullptr);
+    ASSERT_NE(profiles->PlayerData(), nullptr) << "the guest is signed in with a profile";
+    // The league has counted the run: 5 cups won, 25 in all.
+    profiles->UpdatePlayerCups(25 - profiles->PlayerData()->PlayerCup.value_or(0));
+    LeaderboardSystem::Instance()->CollectedCup = 5;
+
+    CombatEndUI* end = screens->combatEndUI.Get();
+    std::vector<std::string> shown;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (end->cupCanvasGroup->gameObject().activeInHierarchy() && (shown.empty() || shown.back() != end->cupText->text()))
+                shown.push_back(end->cupText->text());
+            return end->continueButton->gameObject().activeInHierarchy() && shown.size() > 1 && shown.back() == "25";
+        },
+        900));
+    std::vector<std::string> expected = {"20"};
+    float share = 0;
+    for (int i = 0; i < wins; ++i) {
+        share += 1.0f / static_cast<float>(wins);
+        const std::string count = std::to_string(25 + static_cast<int>(share * 5.0f) - 5);
+        if (count != expected.back()) expected.push_back(count);
+    }
+    EXPECT_EQ(shown, expected);
 }
 
 } // namespace
