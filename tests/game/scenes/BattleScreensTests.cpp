@@ -15,11 +15,13 @@
 #include "BaseScripts/Runtime/TovaneServices.h"
 #include "BaseScripts/Runtime/WindowService/IWindowService.h"
 #include "engine/core/Core.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/ui/Text.h"
 #include "game/battle/CharacterBase.h"
 #include "game/battle/CombatManager.h"
+#include "game/battle/EnemyManager.h"
 #include "game/battle/GameCharacterManager.h"
 #include "game/expedition/CharacterSheetUI.h"
 #include "game/expedition/CombatEndUI.h"
@@ -348,6 +350,56 @@ TEST_F(BattleScreensTests, WonTrophiesFlyIntoTheCupCounterAndCountItUp) {
         if (count != expected.back()) expected.push_back(count);
     }
     EXPECT_EQ(shown, expected);
+}
+
+} // namespace
+
+namespace {
+
+// Against a bot the versus screen cycles names from 0.35 s until it reveals the bot at 1.95 s,
+// which then stays; against monsters the encounter banner settles at 0.9. Each intro starts its
+// fight once, after its fade-out and a further 0.3 s.
+TEST_F(BattleScreensTests, TheIntrosSearchRevealAndStartTheFightOnce) {
+    Open();
+    int fightStarts = 0;
+    auto starts = combat->onBeforeCombatStart.Subscribe([&] { ++fightStarts; });
+    bool sawVersus = false, sawMonsters = false;
+    for (int round = 0; round < 4 && !(sawVersus && sawMonsters) && !run->IsGameCompleted(); ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        player->Shop();
+        const bool monster = run->GetRoundData().isMonsterRound;
+        const double switchedAt = Engine::Time::time();
+        run->SwitchToCombat();
+        if (monster) {
+            StepSeconds(2.5);
+            EXPECT_NEAR(screens->monsterEncounterUI->mainSection->localScale().x, MonsterEncounterUI::RestingScale, 1e-3);
+            sawMonsters = true;
+        } else {
+            VersusUI* versus = screens->versusUI.Get();
+            std::vector<std::string> searching;
+            while (Engine::Time::time() - switchedAt < 1.9) {
+                StepFrames(1);
+                if (versus->searchingName) searching.push_back(versus->enemyNameText->text());
+            }
+            EXPECT_GE(searching.size(), 60u) << "searching from 0.35 s to 1.95 s";
+            StepSeconds(0.2);
+            EXPECT_FALSE(versus->searchingName);
+            const std::string bot = EnemyManager::Instance()->PlayerName();
+            EXPECT_EQ(versus->enemyNameText->text(), bot);
+            StepSeconds(1.0);
+            EXPECT_EQ(versus->enemyNameText->text(), bot) << "no random name after the reveal";
+            sawVersus = true;
+        }
+        EXPECT_EQ(fightStarts, round) << "not before the intro's end";
+        ASSERT_TRUE(RunUntil([&] { return fightStarts > round; }, 120));
+        EXPECT_GT(Engine::Time::time() - switchedAt, monster ? 3.37 + 0.3 : 3.35 + 0.3);
+        ASSERT_TRUE(RunUntil([&] { return !combat->isCombat && run->CurrentState == ExpeditionState::EndScreen; }, 20000));
+        EXPECT_EQ(fightStarts, round + 1);
+        if (run->IsGameCompleted()) break;
+        run->EndRound();
+        ASSERT_TRUE(RunUntil([&] { return run->CurrentState == ExpeditionState::Shop; }, 60));
+    }
+    EXPECT_TRUE(sawVersus && sawMonsters);
 }
 
 } // namespace
