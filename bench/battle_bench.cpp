@@ -2,7 +2,8 @@
 // fighters (its physics step with every combat controller, agent steering and contacts), one
 // physics step of a fight already under way, a whole 8-against-8 fight from the lead-in to the fall
 // of one side, and the fight scene's demo fights (8 and 16 a side) made of the game's own character
-// templates: whole, and one frame of the game's work with every bar and HUD element shown.
+// templates: whole, and one frame of the game's work with every bar and HUD element shown, also
+// with the battle scene's screens over it.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -14,6 +15,8 @@
 #include "engine/core/Core.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/platform/LaunchOptions.h"
@@ -26,6 +29,11 @@
 #include "game/battle/GameCharacterManager.h"
 #include "game/content/CharacterData.h"
 #include "game/expedition/ExpeditionManager.h"
+#include "game/expedition/ExpeditionRoundIndicators.h"
+#include "game/expedition/GameUIController.h"
+#include "game/expedition/TutorialDialog.h"
+#include "game/menu/GameTutorialHand.h"
+#include "game/scenes/BattleScreens.h"
 #include "game/scenes/FightScene.h"
 #include "game/scenes/GameScenes.h"
 
@@ -253,6 +261,53 @@ void BM_FightFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
 }
 BENCHMARK(BM_FightFrame)->Arg(8)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+// As BM_FightFrame, with the battle scene's screens over the fight, every one a fight shows on:
+// the fight's HUD with the opponent and the round, the player's stats, the round strip, and the
+// tutorial dialog open on a typed page with two answers and the tutorial hand tapping.
+void BM_FightFrameWithScreens(benchmark::State& state) {
+    Engine::Log::SetStderrEnabled(false);
+    Engine::Application app;
+    Engine::Random::InitState(7);
+    LoadFightScene(FightAssetFor(state.range(0)));
+    CombatManager* combat = nullptr;
+    for (int i = 0; i < 600 && (combat == nullptr || !combat->isCombat); ++i) {
+        app.Step();
+        if (combat == nullptr) combat = CombatManager::Instance();
+    }
+    FightScene* scene = Engine::FindObjectOfType<FightScene>();
+    Engine::Canvas* canvas = scene != nullptr && scene->statusText ? scene->statusText->canvas() : nullptr;
+    if (canvas == nullptr) {
+        state.SkipWithError("the fight scene has no canvas");
+        return;
+    }
+    BattleScreens::Build(canvas->transform());
+    app.Step();
+    GameUIController* screens = GameUIController::Instance();
+    screens->ToggleCombatUI(true);
+    if (auto* strip = Engine::FindObjectOfType<ExpeditionRoundIndicators>()) strip->OnRoundStart(0, RoundData{});
+    screens->TutorialDialog()->Setup({{"Drag a potion onto the board to help your heroes.", {"Show me", "Later"}}}, {});
+    screens->GameTutorialHand()->TapAnimation({270, 300, 0});
+    auto topUp = [] {
+        for (CharacterBase* c : GameCharacterManager::Instance()->LiveCharacters()) c->CurrentHealth = c->StatValue("max_health");
+        for (CharacterBase* c : EnemyManager::Instance()->LiveCharacters()) c->CurrentHealth = c->StatValue("max_health");
+    };
+    Engine::RenderFrame frame;
+    for (int i = 0; i < 180; ++i) {
+        topUp();
+        app.Step();
+        Engine::RenderFrame::Collect(frame);
+    }
+    for (auto _ : state) {
+        topUp();
+        app.Step();
+        Engine::RenderFrame::Collect(frame);
+        benchmark::DoNotOptimize(frame.commands.data());
+    }
+    state.counters["commands"] = static_cast<double>(frame.commands.size());
+    state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
+}
+BENCHMARK(BM_FightFrameWithScreens)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/tasks/Awaitables.h"
 #include "engine/ui/RectTransform.h"
 #include "game/expedition/GamePowerUpManager.h"
+#include "game/expedition/GameUIController.h"
 #include "game/expedition/PowerUpCard.h"
 
 namespace Quellor::Game {
@@ -57,8 +58,12 @@ void GamePowerUpWindow::Close() {
     cards.clear();
 }
 
-void GamePowerUpWindow::HideScreensBehind() {}
+void GamePowerUpWindow::HideScreensBehind() {
+    if (GameUIController* screens = GameUIController::Instance()) screens->CloseAllUIs();
+}
 
-void GamePowerUpWindow::RestoreScreensBehind() {}
+void GamePowerUpWindow::RestoreScreensBehind() {
+    if (GameUIController* screens = GameUIController::Instance()) screens->SetupUIs();
+}
 
 } // namespace Quellor::Game

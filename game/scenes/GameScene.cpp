@@ -32,6 +32,7 @@
 #include "game/expedition/PowerUpPrefabs.h"
 #include "game/online/LeaderboardSystem.h"
 #include "game/scenes/BoardInputScene.h"
+#include "game/scenes/BattleScreens.h"
 #include "game/scenes/FightScene.h"
 #include "game/scenes/ShopPhaseBuilder.h"
 #include "game/scenes/BattleEffects.h"
@@ -159,6 +160,7 @@ void GameScene::Build(Engine::Scene&) {
     ShopPhaseBuilder::Build(canvasObject.transform());
     BoardInputScene::Build(canvasObject.transform());
     TooltipPrefabs::BuildControllers(canvasObject.transform());
+    BattleScreens::Build(canvasObject.transform());
 }
 
 } // namespace Quellor::Game

@@ -276,18 +276,7 @@ void ShopPhaseBuilder::Build(Engine::Transform& canvas) {
         roster->characterPurchaseParticle = Engine::Prefabs::Find(PurchaseParticleTemplate);
 
     BuildBackdrop(canvas);
-    ShopUI& shop = BuildPanel(canvas);
-
-    // Until the battle HUD switches the screens, the shop phase opens and closes the panel itself.
-    if (auto* run = Engine::FindObjectOfType<ExpeditionManager>()) {
-        const Engine::Handle<ShopUI> handle(&shop);
-        run->onRoundStart.Subscribe(shop, [handle](int, const RoundData&) {
-            if (ShopUI* s = handle.Get()) s->Show();
-        });
-        run->onSwitchToCombat.Subscribe(shop, [handle](int, const RoundData&) {
-            if (ShopUI* s = handle.Get()) s->Hide();
-        });
-    }
+    BuildPanel(canvas);
 }
 
 } // namespace Quellor::Game

@@ -187,8 +187,8 @@ bool ScriptedPlayer::FightAndContinue() {
     CombatManager* combat = CombatManager::Instance();
     if (run == nullptr || combat == nullptr || IsOver()) return false;
     const std::size_t before = combat->CombatResults().size();
+    // The intro screen that the switch opens starts the fight when it ends.
     run->SwitchToCombat();
-    combat->StartCombat();
     if (!StepUntil([&] { return combat->CombatResults().size() > before && !combat->isCombat; }, FightFrameLimit)) {
         stall = "the fight of round " + std::to_string(run->round) + " never ended";
         return false;

@@ -109,8 +109,7 @@ protected:
         else if (roster->LiveCharacters().empty())
             Buy("barbarian");
         const std::size_t before = combat->CombatResults().size();
-        run->SwitchToCombat();
-        combat->StartCombat();
+        run->SwitchToCombat(); // the intro starts the fight
         ASSERT_TRUE(RunUntil([&] { return combat->CombatResults().size() > before && !combat->isCombat; }, 600));
         ASSERT_EQ(combat->CombatResults().back().hasWin, win);
     }
