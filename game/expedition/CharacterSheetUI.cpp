@@ -8,7 +8,9 @@
 #include "engine/core/World.h"
 #include "engine/platform/Screen.h"
 #include "engine/tween/DOTween.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UITweens.h"
 #include "game/battle/CharacterBase.h"
 #include "game/battle/CombatManager.h"
@@ -189,6 +191,10 @@ void CharacterSheetUI::FinishLayout() {
     if (Engine::Button* button = sellButton.Get())
         if (Engine::Transform* block = button->transform().parent()) block->SetAsLastSibling();
     if (Engine::RectTransform* layout = verticalLayout.Get()) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*layout);
+    // Only the sheet's buttons take touches: the board under the panel stays in reach, so the
+    // selected hero can still be dragged or another one tapped.
+    for (Engine::Graphic* graphic : gameObject().GetComponentsInChildren<Engine::Graphic>(true))
+        if (graphic->gameObject().GetComponentInParent<Engine::Selectable>() == nullptr) graphic->raycastTarget = false;
 }
 
 void CharacterSheetUI::OnSellButtonClick() {

@@ -238,9 +238,13 @@ void TooltipPrefabs::RegisterAll() {
 }
 
 void TooltipPrefabs::BuildControllers(Transform& canvas) {
-    auto* canvasComponent = canvas.gameObject().GetComponent<Engine::Canvas>();
-
     // The item and ability tooltip draws over the character's, whose ability icons open it.
+    BuildCharacterTooltips(canvas);
+    BuildTooltips(canvas);
+}
+
+void TooltipPrefabs::BuildCharacterTooltips(Transform& canvas) {
+    auto* canvasComponent = canvas.gameObject().GetComponent<Engine::Canvas>();
     Engine::RectTransform& characterLayer = W::Fill("CharacterTooltips", canvas);
     Engine::RectTransform& anchor = W::Rect("CharacterAnchor", &characterLayer, {10, 10});
     Engine::RectTransform& characterPanel = Panel("CharacterTooltipPanel", characterLayer, CharacterTooltipWidth + 24);
@@ -251,7 +255,10 @@ void TooltipPrefabs::BuildControllers(Transform& canvas) {
     characterTooltips.contentContainer = &characterPanel;
     characterTooltips.characterTooltipPrefab = Engine::Prefabs::Find(CharacterTooltipView);
     characterTooltips.HideTooltip();
+}
 
+void TooltipPrefabs::BuildTooltips(Transform& canvas) {
+    auto* canvasComponent = canvas.gameObject().GetComponent<Engine::Canvas>();
     Engine::RectTransform& layer = W::Fill("Tooltips", canvas);
     Engine::RectTransform& panel = Panel("TooltipPanel", layer, 300);
     auto& tooltips = layer.gameObject().AddComponent<TooltipController>();

@@ -25,6 +25,11 @@ struct TooltipPrefabs {
     // The item, ability and hero tooltip controller and the board character's tooltip
     // controller, with their panels, under `canvas` (a root canvas's transform).
     static void BuildControllers(Engine::Transform& canvas);
+    // The compact tooltip beside a selected board character; a scene that shows the character
+    // sheet on selection has no need of it.
+    static void BuildCharacterTooltips(Engine::Transform& canvas);
+    // The item, ability and character-detail tooltips that slots and cards open.
+    static void BuildTooltips(Engine::Transform& canvas);
 };
 
 } // namespace Quellor::Game

@@ -159,7 +159,8 @@ void GameScene::Build(Engine::Scene&) {
     texts.floatingTextParent = &textsLayer;
     ShopPhaseBuilder::Build(canvasObject.transform());
     BoardInputScene::Build(canvasObject.transform());
-    TooltipPrefabs::BuildControllers(canvasObject.transform());
+    // A selected character shows its sheet, so the scene holds no compact character tooltip.
+    TooltipPrefabs::BuildTooltips(canvasObject.transform());
     BattleScreens::Build(canvasObject.transform());
 }
 

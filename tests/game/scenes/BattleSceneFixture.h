@@ -12,6 +12,7 @@
 #include "game/battle/GameCharacterManager.h"
 #include "game/expedition/CharacterTooltipController.h"
 #include "game/expedition/GameInputController.h"
+#include "game/expedition/GameUIController.h"
 #include "game/expedition/TooltipController.h"
 #include "game/expedition/TooltipPrefabs.h"
 #include "game/scenes/GameScenes.h"
@@ -24,20 +25,22 @@ struct TooltipStage {
     Quellor::Game::TooltipController* tooltips = nullptr;
     Quellor::Game::CharacterTooltipController* characterTooltips = nullptr;
 
-    // The battle scene's own board input and tooltip controllers; a bare scene gets its own.
+    // The battle scene's own board input and item tooltips, with the compact character tooltip
+    // on a canvas of its own in place of the sheet the screen switcher would open.
     static TooltipStage Build() {
         TooltipStage stage;
+        if (auto* screens = Quellor::Game::GameUIController::Instance()) Engine::DestroyImmediate(screens);
         stage.board = Engine::FindObjectOfType<Quellor::Game::GameInputController>();
         if (stage.board == nullptr)
             stage.board = &Engine::GameObject::Create("Board input").AddComponent<Quellor::Game::GameInputController>();
-        stage.characterTooltips = Engine::FindObjectOfType<Quellor::Game::CharacterTooltipController>(true);
-        if (stage.characterTooltips == nullptr) {
-            auto& canvasObject = Engine::GameObject::Create<Engine::RectTransform>("TooltipCanvas");
-            canvasObject.AddComponent<Engine::Canvas>().sortingOrder = 20;
-            canvasObject.AddComponent<Engine::CanvasScaler>().referenceResolution = {540, 960};
+        auto& canvasObject = Engine::GameObject::Create<Engine::RectTransform>("TooltipCanvas");
+        canvasObject.AddComponent<Engine::Canvas>().sortingOrder = 20;
+        canvasObject.AddComponent<Engine::CanvasScaler>().referenceResolution = {540, 960};
+        if (Quellor::Game::TooltipController::Instance() == nullptr)
             Quellor::Game::TooltipPrefabs::BuildControllers(canvasObject.transform());
-            stage.characterTooltips = canvasObject.GetComponentInChildren<Quellor::Game::CharacterTooltipController>(true);
-        }
+        else
+            Quellor::Game::TooltipPrefabs::BuildCharacterTooltips(canvasObject.transform());
+        stage.characterTooltips = canvasObject.GetComponentInChildren<Quellor::Game::CharacterTooltipController>(true);
         stage.tooltips = Quellor::Game::TooltipController::Instance();
         return stage;
     }

@@ -54,19 +54,12 @@ protected:
         input = std::make_unique<Engine::InputSystem>(&source);
     }
     void TearDown() override {
-        loads = {};
         input.reset();
         EngineFixture::TearDown();
     }
 
-    // The first level's battle scene with the shop panel and the board input beside the screens,
-    // as their own builders put them there.
+    // The first level's battle scene.
     void Open() {
-        loads = Engine::SceneManager::sceneLoaded().Subscribe([](Engine::Scene& scene, Engine::LoadSceneMode) {
-            if (scene.name != GameScene::SceneName) return;
-            Engine::GameObject::Create("ShopUI").AddComponent<ShopUI>();
-            Engine::GameObject::Create("GameInputController").AddComponent<GameInputController>();
-        });
         player = std::make_unique<TestSupport::ScriptedPlayer>(App());
         ASSERT_TRUE(player->Open()) << player->Stall();
         // The guest's profile comes from the player store on a worker: waited for here, so that it
@@ -129,7 +122,6 @@ protected:
 
     Engine::ScriptedInputSource source;
     std::unique_ptr<Engine::InputSystem> input;
-    Engine::Subscription loads;
     std::unique_ptr<TestSupport::ScriptedPlayer> player;
     GameUIController* screens = nullptr;
     CombatManager* combat = nullptr;

@@ -99,9 +99,8 @@ TEST_F(BoardScreenshotTest, TheFightShowsThePotionBarAndTheDraggedPotionsArea) {
         c->AddStatModifier("test_unbreakable", {"armor", 100000.0f, 0.0f});
         c->AddStatModifier("test_unbreakable_magic", {"magic_armor", 100000.0f, 0.0f});
     }
-    run->SwitchToCombat();
-    combat->StartCombat();
-    ASSERT_TRUE(RunUntil([this] { return combat->isCombat; }, 300));
+    run->SwitchToCombat(); // the intro starts the fight when it has played
+    ASSERT_TRUE(RunUntil([this] { return combat->isCombat; }, 600));
     StepSeconds(1.2);
     auto* bar = Engine::FindObjectOfType<GamePotionController>();
     ASSERT_NE(bar, nullptr);

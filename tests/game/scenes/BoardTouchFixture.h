@@ -133,9 +133,8 @@ protected:
     // continue button and the shop camera's return.
     void WinAndContinue() {
         const std::size_t before = combat->CombatResults().size();
-        run->SwitchToCombat();
-        combat->StartCombat();
-        ASSERT_TRUE(RunUntil([&] { return combat->CombatResults().size() > before && !combat->isCombat; }, 600));
+        run->SwitchToCombat(); // the intro starts the fight when it has played
+        ASSERT_TRUE(RunUntil([&] { return combat->CombatResults().size() > before && !combat->isCombat; }, 1200));
         if (run->IsGameCompleted()) return;
         const int round = started;
         run->EndRound();

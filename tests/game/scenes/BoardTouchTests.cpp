@@ -250,9 +250,8 @@ TEST_F(BoardTouchTests, HoldsAndDragsAreIgnoredDuringAFightButTapsStillSelect) {
         l.RoundDatas[0].enemyData = {enemy};
     });
     CharacterBase* hero = roster->LiveCharacters().front();
-    run->SwitchToCombat();
-    combat->StartCombat();
-    ASSERT_TRUE(RunUntil([this] { return combat->isCombat; }, 300));
+    run->SwitchToCombat(); // the intro starts the fight when it has played
+    ASSERT_TRUE(RunUntil([this] { return combat->isCombat; }, 600));
     Press(ScreenOf(hero->transform().position()));
     Play();
     StepFrames(20);

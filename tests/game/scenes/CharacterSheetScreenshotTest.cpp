@@ -17,6 +17,7 @@
 #include "game/content/ConfigDatabase.h"
 #include "game/content/ItemData.h"
 #include "game/expedition/CharacterSheetUI.h"
+#include "game/expedition/ShopUI.h"
 #include "game/expedition/CharacterTooltipController.h"
 #include "game/expedition/GameInputController.h"
 #include "game/expedition/TooltipPrefabs.h"
@@ -56,6 +57,8 @@ TEST_F(CharacterSheetScreenshotTest, AHerosSheetIsLegibleOnAPortraitPhone) {
     SceneManager::LoadScene(GameScenes::BaseSceneIndex);
     ASSERT_TRUE(RunUntil(
         [] { return GameCharacterManager::Instance() && !GameCharacterManager::Instance()->LiveCharacters().empty(); }, 600));
+    // The round's start closes any open sheet, so the sheet is opened once the shop is up.
+    ASSERT_TRUE(RunUntil([] { return ShopUI::Instance() != nullptr && !ShopUI::Instance()->IsHidden(); }, 600));
     CharacterBase* hero = GameCharacterManager::Instance()->CreateCharacter(ConfigDatabase::Game().FindCharacter("swordmaster"));
     ASSERT_NE(hero, nullptr);
     hero->AddItem(Item("long_sword"));
@@ -128,6 +131,8 @@ TEST_F(CharacterSheetScreenshotTest, ABoardHerosTooltipIsLegibleBesideIt) {
     SceneManager::LoadScene(GameScenes::BaseSceneIndex);
     ASSERT_TRUE(RunUntil(
         [] { return GameCharacterManager::Instance() && !GameCharacterManager::Instance()->LiveCharacters().empty(); }, 600));
+    // The round's start closes any open sheet, so the sheet is opened once the shop is up.
+    ASSERT_TRUE(RunUntil([] { return ShopUI::Instance() != nullptr && !ShopUI::Instance()->IsHidden(); }, 600));
     CharacterBase* hero = GameCharacterManager::Instance()->LiveCharacters().front();
     hero->AddItem(Item("long_sword"));
     const GameTests::TooltipStage stage = GameTests::TooltipStage::Build();

@@ -57,9 +57,8 @@ protected:
     }
 
     void StartFight() {
-        run->SwitchToCombat();
-        combat->StartCombat();
-        ASSERT_TRUE(RunUntil([this] { return combat->isCombat; }, 300));
+        run->SwitchToCombat(); // the intro starts the fight when it has played
+        ASSERT_TRUE(RunUntil([this] { return combat->isCombat; }, 600));
         StepFrames(2);
     }
 

@@ -134,7 +134,6 @@ TEST_F(ShopPhaseTests, APlayerBuysHeroesAndAnItemEquipsItAndGoesThroughRefreshPa
     EXPECT_TRUE(run->SwitchingToCombat() || CombatManager::Instance()->isCombat);
     EXPECT_TRUE(shop->IsHidden());
     EXPECT_FALSE(shop->CombatButton()->Button()->interactable()) << "one switch per click";
-    CombatManager::Instance()->StartCombat(); // what the intro screen does once it has played
     ASSERT_TRUE(RunUntil([] { return CombatManager::Instance()->CombatResults().size() == 1; }, 3000));
     EXPECT_EQ(shop->ShopDataIndex(), 0) << "the fight's end starts the next round's steps afresh";
 
