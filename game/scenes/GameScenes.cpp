@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/battle/CharacterPrefabs.h"
+#include "game/mainmenu/MenuScene.h"
 #include "game/scenes/BaseScene.h"
 #include "game/scenes/FightScene.h"
 #include "game/scenes/GameScene.h"
@@ -17,6 +18,7 @@ void GameScenes::RegisterAll() {
     CharacterPrefabs::RegisterAll();
     FightScene::Register();
     GameScene::Register();
+    MenuScene::Register();
 }
 
 bool GameScenes::EndsByItself(const std::string& sceneName) { return sceneName == FightScene::SceneName; }
