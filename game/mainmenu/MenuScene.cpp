@@ -1,6 +1,7 @@
 #include "game/mainmenu/MenuScene.h"
 
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Core.h"
 #include "engine/ui/Canvas.h"
@@ -187,6 +188,7 @@ T& BuildTab(Engine::Transform& bar, const TabSpec& spec, float x, TabPanelUI& pa
     auto& tab = go.AddComponent<T>();
     tab.buttonId = spec.name;
     tab.featureConfig = spec.feature;
+    if constexpr (std::is_base_of_v<ScreenTabButton, T>) tab.screenType = spec.screen;
     Engine::Image& icon = Picture("Icon", go.transform(), {0.5f, 1}, {0, -32}, {46, 46}, spec.icon);
     Engine::Text& label = Label("Label", go.transform(), {0.5f, 0}, {0, 16}, {86, 26}, spec.label, 18);
     if (spec.feature != nullptr) {
