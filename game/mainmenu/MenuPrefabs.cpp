@@ -137,15 +137,15 @@ GameObject& BuildLeaguePlaceholderWindow(Engine::Transform* parent) {
 
 GameObject& BuildHistoryCharacterCard(Engine::Transform* parent) {
     auto& go = GameObject::Create<Engine::RectTransform>(MenuPrefabs::HistoryCharacterCardTemplate, parent);
-    Engine::RectTransform::Of(go)->SetSizeDelta({52, 76});
+    Engine::RectTransform::Of(go)->SetSizeDelta({60, 76});
     auto& element = go.AddComponent<Engine::LayoutElement>();
-    element.SetPreferredWidth(52);
+    element.SetPreferredWidth(60);
     element.SetPreferredHeight(76);
     auto& card = go.AddComponent<ExpeditionHistoryCharacterCard>();
     card.characterIcon = &Picture("Icon", go.transform(), {0.5f, 1}, {0, -26}, {52, 52}, "white");
     for (int i = 0; i < HistoryItemPlaces; ++i)
         card.itemSlots.emplace_back(
-            &Picture("Item" + std::to_string(i), go.transform(), {0.5f, 0}, {-17.0f + 17.0f * i, 9}, {16, 16}, "white"));
+            &Picture("Item" + std::to_string(i), go.transform(), {0.5f, 0}, {-20.0f + 20.0f * i, 10}, {19, 19}, "white"));
     return go;
 }
 

@@ -50,27 +50,28 @@ const FeatureConfig* Feature(FeatureConfig::FeatureType type) {
 }
 
 CurrencyBar& BuildCurrencyBar(Engine::Transform& parent, const std::string& currency, Engine::Vector2 position) {
-    auto& root = Rect(currency + "Bar", parent, {1, 1}, position, {128, 50});
-    Picture("Background", root, {0.5f, 0.5f}, {0, 0}, {128, 50}, "rounded", {0.05f, 0.06f, 0.1f, 0.7f});
+    auto& root = Rect(currency + "Bar", parent, {1, 1}, position, {140, 50});
+    Picture("Background", root, {0.5f, 0.5f}, {0, 0}, {140, 50}, "rounded", {0.05f, 0.06f, 0.1f, 0.7f});
     auto& bar = root.gameObject().AddComponent<CurrencyBar>();
     bar.currencyName = currency;
     bar.currencyIcon = &Picture("Icon", root, {0, 0.5f}, {24, 0}, {40, 40}, "white");
-    bar.currencyText = &Label("Amount", root, {1, 0.5f}, {-44, 0}, {80, 40}, "0", 24, Engine::TextAnchor::MiddleRight);
+    // Room for "999,999" beside the icon.
+    bar.currencyText = &Label("Amount", root, {1, 0.5f}, {-50, 0}, {92, 40}, "0", 24, Engine::TextAnchor::MiddleRight);
     bar.canvasGroup = &root.gameObject().AddComponent<Engine::CanvasGroup>();
     return bar;
 }
 
 void BuildPlayerLevelBar(Engine::Transform& parent) {
-    auto& root = Rect("PlayerLevelBar", parent, {0, 1}, {132, -48}, {244, 80});
+    auto& root = Rect("PlayerLevelBar", parent, {0, 1}, {125, -48}, {230, 80});
     auto& bar = root.gameObject().AddComponent<PlayerLevelBar>();
     // The player's icon is the way to the name and icon window.
     GameObject& profile = MenuWidgets::Button("ProfileButton", root, {0, 0.5f}, {38, 0}, {68, 68}, "player_icon_default");
     profile.AddComponent<OpenWindowButton>().windowId = MenuScene::UsernameWindowId;
     profile.GetComponent<OpenWindowButton>()->buttonId = "profile_button";
     bar.playerIcon = profile.GetComponent<Engine::Image>();
-    bar.levelText = &Label("LevelText", root, {0, 0.5f}, {158, 16}, {150, 34}, "Level 1", 26, Engine::TextAnchor::MiddleLeft);
-    auto& track = Rect("Progress", root, {0, 0.5f}, {158, -18}, {150, 18});
-    Picture("Track", track, {0.5f, 0.5f}, {0, 0}, {150, 18}, "rounded", {0.05f, 0.06f, 0.1f, 1});
+    bar.levelText = &Label("LevelText", root, {0, 0.5f}, {153, 16}, {140, 34}, "Level 1", 26, Engine::TextAnchor::MiddleLeft);
+    auto& track = Rect("Progress", root, {0, 0.5f}, {153, -18}, {140, 18});
+    Picture("Track", track, {0.5f, 0.5f}, {0, 0}, {140, 18}, "rounded", {0.05f, 0.06f, 0.1f, 1});
     auto& slider = track.gameObject().AddComponent<Engine::Slider>();
     slider.SetInteractable(false);
     auto& area = Fill("FillArea", track, {3, 3}, {3, 3});
@@ -88,8 +89,8 @@ void BuildTopBar(Engine::Transform& canvas) {
     auto& top = Rect("TopBar", canvas, {0.5f, 1}, {0, -TopBarHeight / 2}, {540, TopBarHeight});
     Picture("Background", top, {0.5f, 0.5f}, {0, 0}, {540, TopBarHeight}, "white", BarColor);
     BuildPlayerLevelBar(top);
-    BuildCurrencyBar(top, "gold", {-210, -48});
-    BuildCurrencyBar(top, "gem", {-72, -48});
+    BuildCurrencyBar(top, "gold", {-226, -48});
+    BuildCurrencyBar(top, "gem", {-76, -48});
     const std::pair<const char*, const char*> buttons[] = {{MenuScene::NewsWindowId, "icon_news"},
                                                            {MenuScene::SettingsWindowId, "icon_settings"}};
     float x = -134;

@@ -56,7 +56,7 @@ protected:
 
     // The first object of that name with a rectangle, or null.
     static Engine::RectTransform* Find(const std::string& name) {
-        for (Engine::RectTransform* rect : Engine::FindObjectsOfType<Engine::RectTransform>())
+        for (Engine::RectTransform* rect : Engine::FindObjectsOfType<Engine::RectTransform>(true))
             if (rect->gameObject().name == name) return rect;
         return nullptr;
     }
