@@ -24,7 +24,7 @@ using Engine::GameObject;
 
 constexpr int HistoryItemPlaces = 3;
 const Engine::Color PanelColor{0.16f, 0.19f, 0.28f, 1};
-const Engine::Color DimColor{0.02f, 0.03f, 0.06f, 0.82f};
+const Engine::Color DimColor{0.02f, 0.03f, 0.06f, 0.9f};
 
 // A window's root: full screen, dimming what is behind it, so a tap outside its panel is its own.
 GameObject& WindowRoot(const std::string& name, Engine::Transform* parent) {
@@ -49,14 +49,16 @@ GameObject& BuildParticle(Engine::Transform* parent) {
 GameObject& BuildFeatureSlot(Engine::Transform* parent) {
     auto& go = GameObject::Create<Engine::RectTransform>(MenuPrefabs::FeatureSlotTemplate, parent);
     Engine::RectTransform::Of(go)->SetSizeDelta({400, 84});
-    go.AddComponent<Engine::LayoutElement>().SetPreferredHeight(84);
+    auto& element = go.AddComponent<Engine::LayoutElement>();
+    element.SetPreferredWidth(400);
+    element.SetPreferredHeight(84);
     auto& slot = go.AddComponent<FeatureSlot>();
     Engine::Image& background =
         Picture("Background", go.transform(), {0.5f, 0.5f}, {0, 0}, {400, 84}, "panel", {0.24f, 0.28f, 0.4f, 1});
     slot.background = &background.gameObject();
     slot.icon = &Picture("Icon", go.transform(), {0, 0.5f}, {48, 0}, {64, 64}, "white");
-    slot.title = &Label("Title", go.transform(), {0, 0.5f}, {220, 12}, {230, 36}, "", 26, Engine::TextAnchor::MiddleLeft);
-    slot.subtype = &Label("Kind", go.transform(), {0, 0.5f}, {220, -18}, {230, 28}, "", 20, Engine::TextAnchor::MiddleLeft);
+    slot.title = &Label("Title", go.transform(), {0, 0.5f}, {200, 15}, {190, 32}, "", 26, Engine::TextAnchor::MiddleLeft);
+    slot.subtype = &Label("Kind", go.transform(), {0, 0.5f}, {200, -16}, {190, 26}, "", 20, Engine::TextAnchor::MiddleLeft);
     slot.newText = &Label("New", go.transform(), {1, 0.5f}, {-44, 0}, {72, 32}, "NEW", 22);
     slot.newText->SetColor({1.0f, 0.84f, 0.3f, 1});
     return go;
@@ -66,16 +68,18 @@ GameObject& BuildLevelUpWindow(Engine::Transform* parent) {
     GameObject& root = WindowRoot(MenuPrefabs::LevelUpWindowTemplate, parent);
     auto& window = root.AddComponent<LevelUpWindow>();
     Engine::Transform& t = root.transform();
-    auto& levelGroup = Rect("LevelGroup", t, {0.5f, 0.5f}, {0, 250}, {180, 180});
+    auto& levelGroup = Rect("LevelGroup", t, {0.5f, 0.5f}, {0, 260}, {180, 180});
     window.levelTextGroup = &levelGroup.gameObject().AddComponent<Engine::CanvasGroup>();
     Picture("Badge", levelGroup, {0.5f, 0.5f}, {0, 0}, {170, 170}, "circle", {0.95f, 0.72f, 0.2f, 1});
     window.levelText = &Label("LevelText", levelGroup, {0.5f, 0.5f}, {0, 0}, {170, 120}, "1", 84);
     window.levelText->SetColor({0.25f, 0.15f, 0.05f, 1});
-    window.levelUpText = &Label("LevelUpText", t, {0.5f, 0.5f}, {0, 120}, {460, 60}, "LEVEL UP!", 46);
+    window.levelUpText = &Label("LevelUpText", t, {0.5f, 0.5f}, {0, 110}, {460, 60}, "LEVEL UP!", 46);
     window.levelUpText->SetFontStyle(Engine::FontStyle::Bold);
-    auto& slotsGroup = Rect("FeatureSlotsGroup", t, {0.5f, 0.5f}, {0, -70}, {420, 320});
+    // Over the whole window, so the slot list and the caption share their coordinates: the list
+    // rises into the place the caption leaves.
+    auto& slotsGroup = Fill("FeatureSlotsGroup", t);
     window.featureSlotsGroup = &slotsGroup.gameObject().AddComponent<Engine::CanvasGroup>();
-    auto& slots = Rect("FeatureSlots", slotsGroup, {0.5f, 1}, {0, 0}, {420, 320});
+    auto& slots = Rect("FeatureSlots", slotsGroup, {0.5f, 0.5f}, {0, 160}, {420, 440});
     slots.SetPivot({0.5f, 1});
     auto& layout = slots.gameObject().AddComponent<Engine::VerticalLayoutGroup>();
     layout.SetSpacing(10);

@@ -12,8 +12,11 @@
 #include "engine/ui/Text.h"
 #include "game/expedition/ExpeditionEntity.h"
 #include "game/expedition/ExpeditionHistoryEntity.h"
+#include "game/mainmenu/LevelUpWindow.h"
 #include "game/mainmenu/MenuScene.h"
 #include "game/mainmenu/MenuUIController.h"
+#include "game/progression/PlayerLevelSystem.h"
+#include "game/progression/RewardSystem.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/game/scenes/FramePrediction.h"
 
@@ -55,6 +58,32 @@ protected:
         currency->ModifyCurrency("exp", 150, false);
     }
 
+    // Every label under `root` that shows: on screen, wide enough for its text, drawn in its colour,
+    // and clear of every other label.
+    static void ExpectReadable(const PngImage& shot, const RenderFrame& frame, const Transform& root, std::size_t atLeast) {
+        std::vector<const Text*> labels;
+        for (const Text* text : FindObjectsOfType<Text>())
+            if (!text->text().empty() && text->transform().IsChildOf(root) && text->color().a > 0.5f &&
+                CanvasGroup::GroupAlpha(text->gameObject()) > 0.99f)
+                labels.push_back(text);
+        ASSERT_GE(labels.size(), atLeast);
+        const Rect screen{0, 0, static_cast<float>(shot.width), static_cast<float>(shot.height)};
+        for (const Text* text : labels) {
+            SCOPED_TRACE(text->gameObject().name + " '" + text->text() + "'");
+            const Rect r = text->rectTransform()->ScreenRect();
+            EXPECT_TRUE(screen.Contains({r.xMin(), r.yMin()}) && screen.Contains({r.xMax(), r.yMax()})) << "on screen";
+            EXPECT_LE(text->preferredWidth(), r.width + 1) << "the text fits its rectangle";
+            EXPECT_FALSE(frame.CommandsOf(text).empty());
+            EXPECT_GT(LitPixels(shot, *text), 8) << "drawn in its colour";
+        }
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                const Rect a = labels[i]->rectTransform()->ScreenRect(), b = labels[j]->rectTransform()->ScreenRect();
+                EXPECT_FALSE(a.Overlaps(b)) << labels[i]->gameObject().name << " '" << labels[i]->text() << "' and "
+                                            << labels[j]->gameObject().name << " '" << labels[j]->text() << "'";
+            }
+    }
+
     // Pixels inside a text's rectangle that have its colour.
     static int LitPixels(const PngImage& shot, const Text& text) {
         Rect r = text.rectTransform()->ScreenRect();
@@ -82,25 +111,29 @@ TEST_F(MenuSceneScreenshotTest, EveryLabelOfTheMainScreenIsReadable) {
     PngImage shot = Shoot("menu_main.png");
     const RenderFrame& frame = renderer->lastFrame();
 
-    std::vector<const Text*> labels;
-    for (const Text* text : FindObjectsOfType<Text>())
-        if (!text->text().empty() && CanvasGroup::GroupAlpha(text->gameObject()) > 0.99f) labels.push_back(text);
-    ASSERT_GT(labels.size(), 20u);
-    const Rect screen{0, 0, static_cast<float>(shot.width), static_cast<float>(shot.height)};
-    for (const Text* text : labels) {
-        SCOPED_TRACE(text->gameObject().name + " '" + text->text() + "'");
-        const Rect r = text->rectTransform()->ScreenRect();
-        EXPECT_TRUE(screen.Contains({r.xMin(), r.yMin()}) && screen.Contains({r.xMax(), r.yMax()})) << "on screen";
-        EXPECT_LE(text->preferredWidth(), r.width + 1) << "the text fits its rectangle";
-        EXPECT_FALSE(frame.CommandsOf(text).empty());
-        EXPECT_GT(LitPixels(shot, *text), 8) << "drawn in its colour";
-    }
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        for (std::size_t j = i + 1; j < labels.size(); ++j) {
-            const Rect a = labels[i]->rectTransform()->ScreenRect(), b = labels[j]->rectTransform()->ScreenRect();
-            EXPECT_FALSE(a.Overlaps(b)) << labels[i]->gameObject().name << " '" << labels[i]->text() << "' and "
-                                        << labels[j]->gameObject().name << " '" << labels[j]->text() << "'";
-        }
+    ExpectReadable(shot, frame, FindObjectOfType<Quellor::Game::MenuUIController>()->transform(), 20);
+}
+
+TEST_F(MenuSceneScreenshotTest, TheLevelUpWindowIsReadable) {
+    Attach();
+    GameScenes::RegisterAll();
+    Engine::LaunchOptions::startScene = Quellor::Game::MenuScene::SceneName;
+    SceneManager::LoadScene(GameScenes::BaseSceneIndex);
+    ASSERT_TRUE(RunUntil([] { return TovaneServices::CurrencyService() != nullptr; }, 30));
+    StepFrames(6); // the level the player saw is remembered before the run's experience arrives
+    const std::vector<Quellor::Game::RewardData> rewards{{"gold", std::nullopt, 60}, {"exp", std::nullopt, 120}};
+    Quellor::Game::RewardSystem::Instance()->ClaimRewards(rewards);
+    Quellor::Game::RewardSystem::Instance()->SetCollectedExpeditionRewardDatas(rewards);
+    Quellor::Game::LevelUpWindow* window = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            window = dynamic_cast<Quellor::Game::LevelUpWindow*>(Quellor::Game::PlayerLevelSystem::Instance()->LevelUpWindow());
+            return window != nullptr && !window->IsAnimating();
+        },
+        1200));
+    StepSeconds(1.0);
+    PngImage shot = Shoot("level_up.png");
+    ExpectReadable(shot, renderer->lastFrame(), window->transform(), 4);
 }
 
 } // namespace
