@@ -54,7 +54,7 @@ GameObject& BuildFeatureSlot(Engine::Transform* parent) {
     element.SetPreferredHeight(84);
     auto& slot = go.AddComponent<FeatureSlot>();
     Engine::Image& background =
-        Picture("Background", go.transform(), {0.5f, 0.5f}, {0, 0}, {400, 84}, "panel", {0.24f, 0.28f, 0.4f, 1});
+        Picture("Background", go.transform(), {0.5f, 0.5f}, {0, 0}, {400, 84}, "rounded", {0.2f, 0.24f, 0.35f, 1});
     slot.background = &background.gameObject();
     slot.icon = &Picture("Icon", go.transform(), {0, 0.5f}, {48, 0}, {64, 64}, "white");
     slot.title = &Label("Title", go.transform(), {0, 0.5f}, {200, 15}, {190, 32}, "", 26, Engine::TextAnchor::MiddleLeft);
@@ -95,7 +95,7 @@ GameObject& BuildLevelUpWindow(Engine::Transform* parent) {
 
 Engine::GameObject& WindowButton(const std::string& name, Engine::Transform& parent, Engine::Vector2 position,
                                  const std::string& text, Engine::Color color) {
-    GameObject& go = MenuWidgets::Button(name, parent, {0.5f, 0}, position, {190, 70}, "button", color);
+    GameObject& go = MenuWidgets::Button(name, parent, {0.5f, 0}, position, {190, 70}, "rounded", color);
     go.AddComponent<BaseButton>().buttonId = name;
     Label("Label", go.transform(), {0.5f, 0.5f}, {0, 0}, {180, 60}, text, 26);
     return go;
@@ -104,7 +104,7 @@ Engine::GameObject& WindowButton(const std::string& name, Engine::Transform& par
 GameObject& BuildContinueWindow(Engine::Transform* parent) {
     GameObject& root = WindowRoot(MenuPrefabs::ContinueWindowTemplate, parent);
     auto& window = root.AddComponent<ContinueGameWindow>();
-    Engine::Image& panel = Picture("Panel", root.transform(), {0.5f, 0.5f}, {0, 0}, {460, 300}, "panel", PanelColor);
+    Engine::Image& panel = Picture("Panel", root.transform(), {0.5f, 0.5f}, {0, 0}, {460, 300}, "rounded", PanelColor);
     Engine::Transform& p = panel.transform();
     Label("Title", p, {0.5f, 1}, {0, -45}, {420, 50}, "Run in progress", 34);
     Label("Body", p, {0.5f, 0.5f}, {0, 20}, {420, 70}, "Continue your saved run,\nor give it up and start anew?", 22);
@@ -126,7 +126,7 @@ GameObject& BuildContinueWindow(Engine::Transform* parent) {
 GameObject& BuildLeaguePlaceholderWindow(Engine::Transform* parent) {
     GameObject& root = WindowRoot(MenuPrefabs::LeaguePlaceholderWindowTemplate, parent);
     auto& window = root.AddComponent<Tovane::BaseServices::Windows::Window>();
-    Engine::Image& panel = Picture("Panel", root.transform(), {0.5f, 0.5f}, {0, 0}, {460, 300}, "panel", PanelColor);
+    Engine::Image& panel = Picture("Panel", root.transform(), {0.5f, 0.5f}, {0, 0}, {460, 300}, "rounded", PanelColor);
     Engine::Transform& p = panel.transform();
     Label("Title", p, {0.5f, 1}, {0, -45}, {420, 50}, "Leagues", 34);
     Label("Body", p, {0.5f, 0.5f}, {0, 20}, {420, 70}, "The league board is not\navailable yet.", 24);
@@ -149,7 +149,7 @@ GameObject& BuildHistoryCharacterCard(Engine::Transform* parent) {
     card.characterIcon = &Picture("Icon", go.transform(), {0.5f, 1}, {0, -26}, {52, 52}, "white");
     for (int i = 0; i < HistoryItemPlaces; ++i)
         card.itemSlots.emplace_back(
-            &Picture("Item" + std::to_string(i), go.transform(), {0.5f, 0}, {-20.0f + 20.0f * i, 10}, {19, 19}, "white"));
+            &Picture("Item" + std::to_string(i), go.transform(), {0.5f, 0}, {-22.0f + 22.0f * i, 11}, {21, 21}, "white"));
     return go;
 }
 
@@ -160,7 +160,7 @@ GameObject& BuildHistoryCard(Engine::Transform* parent) {
     element.SetPreferredHeight(96);
     element.SetPreferredWidth(480);
     auto& card = go.AddComponent<ExpeditionHistoryCard>();
-    Picture("Background", go.transform(), {0.5f, 0.5f}, {0, 0}, {480, 96}, "panel", PanelColor);
+    Picture("Background", go.transform(), {0.5f, 0.5f}, {0, 0}, {480, 96}, "rounded", PanelColor);
     Picture("HeartIcon", go.transform(), {0, 0.5f}, {26, 18}, {28, 28}, "icon_heart");
     card.healthText = &Label("Health", go.transform(), {0, 0.5f}, {70, 18}, {50, 32}, "0", 24, Engine::TextAnchor::MiddleLeft);
     Picture("WinIcon", go.transform(), {0, 0.5f}, {26, -20}, {28, 28}, "icon_swords");

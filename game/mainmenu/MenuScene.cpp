@@ -120,7 +120,7 @@ BaseScreen& MakeScreen(const std::string& name, Engine::Transform& parent, bool 
 BaseScreen& MakePlaceholderScreen(const std::string& name, Engine::Transform& parent, const std::string& title,
                                   const std::string& body) {
     BaseScreen& screen = MakeScreen(name, parent, false);
-    Engine::Image& panel = Picture("Panel", screen.transform(), {0.5f, 0.5f}, {0, 40}, {460, 300}, "panel", PanelColor);
+    Engine::Image& panel = Picture("Panel", screen.transform(), {0.5f, 0.5f}, {0, 40}, {460, 300}, "rounded", PanelColor);
     Label("Title", panel.transform(), {0.5f, 1}, {0, -50}, {420, 56}, title, 38);
     Label("Body", panel.transform(), {0.5f, 0.5f}, {0, -20}, {420, 120}, body, 24).SetColor(DimTextColor);
     return screen;
@@ -220,7 +220,14 @@ void BuildScreenBar(Engine::Transform& canvas) {
     x += step;
     const TabSpec heroes{"heroes_tab", "Heroes", "feature_heroes", ScreenType::Character,
                          Feature(FeatureConfig::FeatureType::Heroes)};
-    BuildTab<CardsMenuButton>(bar, heroes, x, panel).tabPanel = &panel;
+    auto& heroesTab = BuildTab<CardsMenuButton>(bar, heroes, x, panel);
+    heroesTab.tabPanel = &panel;
+    // Marks heroes found since the player last looked.
+    Engine::Image& marker =
+        Picture("NewHeroes", heroesTab.transform(), {1, 1}, {-14, -14}, {22, 22}, "circle", {0.9f, 0.25f, 0.2f, 1});
+    Label("Mark", marker.transform(), {0.5f, 0.5f}, {0, 0}, {22, 22}, "!", 16);
+    marker.gameObject().SetActive(false);
+    heroesTab.newNotification = &marker.gameObject();
     x += step;
     const TabSpec battle{"battle_tab", "Battle", "icon_swords", ScreenType::Main, nullptr};
     auto& battleTab = BuildTab<ScreenTabButton>(bar, battle, x, panel);

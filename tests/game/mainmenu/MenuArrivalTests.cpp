@@ -147,6 +147,36 @@ TEST_F(MenuArrivalTests, AChestWithoutARowStaysWaitingAndTheFirstMenuFliesNothin
     EXPECT_EQ(popups, 1);
 }
 
+TEST_F(MenuArrivalTests, AHiddenGoldBarShowsForTheFlightAndHidesWhenTheLastCoinLands) {
+    OpenMenu([] { PaidRun({{"gold", std::nullopt, 12}}); });
+    CurrencyBar* gold = Bar("gold");
+    gold->isHidden = true;
+    gold->SetEnabled(false);
+    gold->SetEnabled(true);
+    ASSERT_TRUE(gold->IsCurrentlyHidden());
+    EXPECT_EQ(gold->canvasGroup->alpha, 0.0f);
+    ASSERT_TRUE(RunUntil([&] { return !gold->IsCurrentlyHidden(); }, 60)) << "shown when the coins set off";
+    ASSERT_TRUE(RunUntil([&] { return Displayed("gold") == 12; }, 600));
+    EXPECT_TRUE(gold->IsCurrentlyHidden()) << "hidden again with the last coin";
+}
+
+TEST_F(MenuArrivalTests, ABarFollowsOnlyItsOwnCurrencyAndShowsThousands) {
+    OpenMenu();
+    CurrencyBar* gold = Bar("gold");
+    Currency().ModifyCurrency("gold", 12345, false);
+    EXPECT_EQ(Shown("gold"), "12,345");
+    Currency().ModifyCurrency("gem", 7, false);
+    EXPECT_EQ(Shown("gold"), "12,345");
+    EXPECT_EQ(Shown("gem"), "7");
+    // A bar enabled while coins are under way starts from the balance, then follows the display.
+    Currency().AddFakeCurrency("gold", -45);
+    gold->SetEnabled(false);
+    gold->SetEnabled(true);
+    EXPECT_EQ(Shown("gold"), "12,345");
+    Currency().AddFakeCurrency("gold", 1);
+    EXPECT_EQ(Shown("gold"), "12,301");
+}
+
 TEST_F(MenuArrivalTests, NoRunYetOffersThePopupAtOnceAndLeavesTheButtonsOn) {
     OpenMenu();
     StepFrames(12);

@@ -12,7 +12,10 @@
 #include "engine/ui/Text.h"
 #include "game/expedition/ExpeditionEntity.h"
 #include "game/expedition/ExpeditionHistoryEntity.h"
+#include "game/mainmenu/BaseScreen.h"
+#include "game/mainmenu/ContinueGameWindow.h"
 #include "game/mainmenu/LevelUpWindow.h"
+#include "game/mainmenu/PlayButton.h"
 #include "game/mainmenu/MenuScene.h"
 #include "game/mainmenu/MenuUIController.h"
 #include "game/progression/PlayerLevelSystem.h"
@@ -112,6 +115,30 @@ TEST_F(MenuSceneScreenshotTest, EveryLabelOfTheMainScreenIsReadable) {
     const RenderFrame& frame = renderer->lastFrame();
 
     ExpectReadable(shot, frame, FindObjectOfType<Quellor::Game::MenuUIController>()->transform(), 20);
+}
+
+TEST_F(MenuSceneScreenshotTest, TheContinueWindowAndAPlaceholderScreenAreReadable) {
+    Attach();
+    GameScenes::RegisterAll();
+    Engine::LaunchOptions::startScene = Quellor::Game::MenuScene::SceneName;
+    SceneManager::LoadScene(GameScenes::BaseSceneIndex);
+    ASSERT_TRUE(RunUntil([] { return TovaneServices::CurrencyService() != nullptr; }, 30));
+    ReturningPlayer();
+    ASSERT_TRUE(RunUntil([] { return FindObjectOfType<Quellor::Game::MenuUIController>() != nullptr; }, 60));
+    StepSeconds(1.0);
+    auto* menu = FindObjectOfType<Quellor::Game::MenuUIController>();
+    menu->SwitchScreen(Quellor::Game::MenuUIController::ScreenType::ClaimReward).Forget(*menu);
+    StepSeconds(1.0);
+    PngImage placeholder = Shoot("menu_chests.png");
+    ExpectReadable(placeholder, renderer->lastFrame(),
+                   menu->GetScreen(Quellor::Game::MenuUIController::ScreenType::ClaimReward)->transform(), 2);
+
+    FindObjectOfType<Quellor::Game::PlayButton>()->Play();
+    StepSeconds(1.0);
+    auto* window = FindObjectOfType<Quellor::Game::ContinueGameWindow>();
+    ASSERT_NE(window, nullptr);
+    PngImage shot = Shoot("continue_window.png");
+    ExpectReadable(shot, renderer->lastFrame(), window->transform(), 4);
 }
 
 TEST_F(MenuSceneScreenshotTest, TheLevelUpWindowIsReadable) {
