@@ -4,6 +4,9 @@
 
 #include "engine/ui/Image.h"
 #include "game/mainmenu/BaseScreen.h"
+#include "game/progression/CharacterSystem.h"
+#include "game/progression/FeatureSystem.h"
+#include "game/progression/PlayerLevelSystem.h"
 #include "tests/game/mainmenu/MenuFixture.h"
 
 namespace {
@@ -53,6 +56,26 @@ TEST_F(MenuScreenTests, LockedTabsTakeNoTouchUntilTheirFeatureOpens) {
     StepSeconds(1.0);
     EXPECT_EQ(Current(), ScreenType::Main) << "the store opens at level 4";
     EXPECT_TRUE(Find("store_tab")->gameObject().transform().Find("Lock")->gameObject().activeSelf());
+}
+
+TEST_F(MenuScreenTests, TheHeroesTabOpensAtLevelTwoAndMarksNewlyFoundHeroes) {
+    OpenMenu();
+    Tap("heroes_tab");
+    StepSeconds(1.0);
+    EXPECT_EQ(Current(), ScreenType::Main) << "locked below level 2";
+    EXPECT_FALSE(Find("NewHeroes")->gameObject().activeSelf());
+
+    // Level 2 opens the heroes, and a hero found since shows the marker when the bar comes back.
+    Currency().ModifyCurrency("exp", 100, false);
+    FeatureSystem::Instance()->OnPlayerLevelUp(PlayerLevelSystem::Instance()->GetCurrentPlayerLevel());
+    CharacterSystem::Instance()->GainCharacterCard("forest_druid", 1);
+    Engine::GameObject& tab = Find("heroes_tab")->gameObject();
+    tab.SetActive(false);
+    tab.SetActive(true);
+    EXPECT_TRUE(Find("NewHeroes")->gameObject().activeSelf());
+    Tap("heroes_tab");
+    ASSERT_TRUE(RunUntil([&] { return !menu->IsSwitching(); }, 120));
+    EXPECT_EQ(Current(), ScreenType::Character);
 }
 
 TEST_F(MenuScreenTests, ASwitchRunsAloneAndASwitchToTheShownScreenDoesNothing) {
