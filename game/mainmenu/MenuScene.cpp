@@ -3,6 +3,8 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/audio/AudioListener.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -261,6 +263,13 @@ void MenuScene::Register() {
 }
 
 void MenuScene::Build(Engine::Scene&) {
+    // The menu draws no world, but its sounds need a listener.
+    if (Engine::Camera::main() == nullptr) {
+        auto& cameraObject = GameObject::Create("MenuCamera");
+        cameraObject.tag = "MainCamera";
+        cameraObject.AddComponent<Engine::Camera>();
+        cameraObject.AddComponent<Engine::AudioListener>();
+    }
     GameObject::Create("ExpeditionSaveSystem").AddComponent<ExpeditionSaveSystem>();
     GameObject::Create("ButtonManager").AddComponent<ButtonManager>();
 
