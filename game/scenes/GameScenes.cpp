@@ -5,6 +5,7 @@
 #include "game/mainmenu/MenuWindowPrefabs.h"
 #include "game/expedition/CharacterSheetPrefabs.h"
 #include "game/expedition/TooltipPrefabs.h"
+#include "game/mainmenu/MenuScene.h"
 #include "game/scenes/BaseScene.h"
 #include "game/scenes/BattleEffects.h"
 #include "game/scenes/FightScene.h"
@@ -25,6 +26,7 @@ void GameScenes::RegisterAll() {
     FightScene::Register();
     MenuWindowPrefabs::RegisterAll();
     GameScene::Register();
+    MenuScene::Register();
 }
 
 bool GameScenes::EndsByItself(const std::string& sceneName) { return sceneName == FightScene::SceneName; }
