@@ -22,6 +22,7 @@
 #include "game/mainmenu/ExpeditionHistoryPanel.h"
 #include "game/mainmenu/LeagueTabButton.h"
 #include "game/mainmenu/MenuPrefabs.h"
+#include "game/mainmenu/MenuPopupController.h"
 #include "game/mainmenu/MenuUIController.h"
 #include "game/mainmenu/MenuWidgets.h"
 #include "game/mainmenu/PlayButton.h"
@@ -301,6 +302,13 @@ void MenuScene::Build(Engine::Scene&) {
         {ScreenType::Store, &MakePlaceholderScreen("StoreScreen", screensRoot, "Store", "The store will open\nhere soon.")});
     controller.screens.push_back({ScreenType::Potion, &MakePlaceholderScreen("PotionsScreen", screensRoot, "Potions",
                                                                              "Your potions and the cauldron\nwill be here.")});
+
+    // The visit's popup (the name window, the news) is chosen when the arrival sequence says so.
+    auto& popups = canvasObject.AddComponent<MenuPopupController>();
+    const Engine::Handle<MenuPopupController> popupHandle(&popups);
+    controller.OnPopupTurn.Subscribe(popups, [popupHandle] {
+        if (MenuPopupController* p = popupHandle.Get()) p->Init();
+    });
 
     BuildTopBar(canvas);
     BuildScreenBar(canvas);

@@ -248,9 +248,8 @@ TEST_F(BattleScreensTests, SetupAndCloseRestoreAndClearTheScreensAroundWindowsAn
     EXPECT_TRUE(screens->combatEndUI->IsHidden());
 }
 
-// The run played to its end: "Return" comes after the end-of-run sequence and, with no menu
-// scene in this build, leads into the next campaign level.
-TEST_F(BattleScreensTests, TheRunsEndShowsReturnWhichLeadsOnToTheNextLevel) {
+// The run played to its end: "Return" comes only after the end-of-run sequence.
+TEST_F(BattleScreensTests, TheRunsEndShowsReturnOnceItsSequenceIsOver) {
     Open();
     PlayToTheRunsEnd();
     CombatEndUI* end = screens->combatEndUI.Get();
@@ -258,14 +257,6 @@ TEST_F(BattleScreensTests, TheRunsEndShowsReturnWhichLeadsOnToTheNextLevel) {
     StepFrames(10);
     EXPECT_FALSE(end->continueButton->gameObject().activeInHierarchy()) << "held back until the sequence ends";
     ASSERT_TRUE(RunUntil([&] { return end->continueButton->gameObject().activeInHierarchy(); }, 600));
-    StepSeconds(0.6);
-
-    auto* levels = TovaneServices::LevelService();
-    const int next = levels->GetCurrentLevelIndex();
-    Engine::Handle<ExpeditionManager> old(run);
-    Tap(*end->continueButton->gameObject().GetComponent<Engine::RectTransform>());
-    ASSERT_TRUE(RunUntil([&] { return !old && ExpeditionManager::Instance() != nullptr; }, 600));
-    EXPECT_EQ(levels->ActiveLevelIndex(), next);
 }
 
 TEST_F(BattleScreensTests, ReturnLoadsTheMenuSceneWhenTheGameHasOne) {

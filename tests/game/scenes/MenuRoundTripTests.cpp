@@ -6,6 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "BaseScripts/Runtime/WindowService/Window.h"
+
+#include "BaseScripts/Runtime/WindowService/IWindowService.h"
+
+#include "engine/ui/Button.h"
+
 #include "BaseScripts/Runtime/CurrencyService/ICurrencyService.h"
 #include "BaseScripts/Runtime/LevelService/ILevelService.h"
 #include "BaseScripts/Runtime/SceneService/ISceneService.h"
@@ -83,6 +89,16 @@ TEST_F(MenuRoundTripTests, AWonFirstLevelPaysIntoTheMenuBarsAndThePlayButtonLead
     StepSeconds(2.0);
     const int level = TovaneServices::LevelService()->GetCurrentLevelIndex();
     EXPECT_EQ(level, 1);
+    // The second visit offers the player name window; the player closes it first.
+    Tovane::BaseServices::Windows::Window* popup = nullptr;
+    if (TovaneServices::WindowService()->IsWindowOpen("username_window", popup))
+        for (Engine::Button* button : popup->gameObject().GetComponentsInChildren<Engine::Button>())
+            if (button->gameObject().name == "CloseButton") {
+                source.Touch(0, Engine::RectTransform::Of(button->gameObject())->ScreenRect().center());
+                source.NextFrame();
+                source.Release(0);
+                StepSeconds(1.0);
+            }
     auto* play = Engine::FindObjectOfType<PlayButton>();
     const Engine::Vector2 at = Engine::RectTransform::Of(play->gameObject())->ScreenRect().center();
     source.Touch(0, at);
