@@ -31,6 +31,7 @@
 #include "game/online/LeaderboardSystem.h"
 #include "game/scenes/FightScene.h"
 #include "game/scenes/ShopPhaseBuilder.h"
+#include "game/scenes/VideoTutorialBuilder.h"
 
 namespace Quellor::Game {
 
@@ -151,6 +152,7 @@ void GameScene::Build(Engine::Scene&) {
     texts.floatingTextTemplate = Engine::Prefabs::Find(FightScene::FloatingTextTemplate);
     texts.floatingTextParent = &textsLayer;
     ShopPhaseBuilder::Build(canvasObject.transform());
+    VideoTutorialBuilder::Build();
 }
 
 } // namespace Quellor::Game
