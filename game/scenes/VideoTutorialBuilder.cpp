@@ -29,7 +29,6 @@ using Engine::Vector2;
 const Engine::Color Light{0.96f, 0.96f, 0.96f, 1.0f};
 const Engine::Color Gold{1.0f, 0.84f, 0.3f, 1.0f};
 const Engine::Color Dim{0.62f, 0.66f, 0.74f, 1.0f};
-const Engine::Color PanelColor{0.13f, 0.15f, 0.22f, 0.98f};
 const Engine::Color FrameColor{0.07f, 0.08f, 0.12f, 1.0f};
 
 constexpr Vector2 PanelSize{500, 880};
@@ -109,8 +108,7 @@ GameObject& BuildWindow(Engine::Transform* parent) {
 
     Engine::RectTransform& panel = MakeRect("Panel", &root.transform(), {0.5f, 0.5f}, {0, 0}, PanelSize);
     auto& panelImage = panel.gameObject().AddComponent<Engine::Image>();
-    panelImage.SetSprite("panel");
-    panelImage.SetColor(PanelColor);
+    panelImage.SetSprite("panel"); // in the sprite's own colour
     Engine::Transform* p = &panel.transform();
 
     Engine::Text& title = MakeText(MakeRect("Title", p, {0.5f, 1}, {0, -50}, {460, 60}), "", 34, true, Gold);
