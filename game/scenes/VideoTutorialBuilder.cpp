@@ -30,6 +30,7 @@ const Engine::Color Light{0.96f, 0.96f, 0.96f, 1.0f};
 const Engine::Color Gold{1.0f, 0.84f, 0.3f, 1.0f};
 const Engine::Color Dim{0.62f, 0.66f, 0.74f, 1.0f};
 const Engine::Color FrameColor{0.07f, 0.08f, 0.12f, 1.0f};
+const Engine::Color StillColor{0.2f, 0.25f, 0.36f, 1.0f};
 
 constexpr Vector2 PanelSize{500, 880};
 constexpr float VideoFrameHeight = 480;
@@ -127,7 +128,7 @@ GameObject& BuildWindow(Engine::Transform* parent) {
 
     Engine::RectTransform& still = Stretch("StillPanel", &frame.transform());
     auto& stillImage = still.gameObject().AddComponent<Engine::Image>();
-    stillImage.SetSprite("panel");
+    stillImage.SetColor(StillColor);
     stillImage.raycastTarget = false;
     Engine::Text& stillText =
         MakeText(MakeRect("StillCaption", &still.transform(), {0.5f, 0.5f}, {0, 0}, {400, 300}), "", 30, true, Light);
