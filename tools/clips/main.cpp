@@ -294,12 +294,12 @@ bool StartFight(Moment& m) {
     BaseButton* fight = ShopUI::Instance()->CombatButton();
     if (fight == nullptr || !fight->gameObject().activeInHierarchy()) return false;
     m.Record(true);
-    m.Frames(30);
+    m.Frames(20);
     m.Tap(Centre(*fight));
     m.Frames(40);
     // What the fight's intro screen does once it has played.
     CombatManager::Instance()->StartCombat();
-    m.Frames(140);
+    m.Frames(180);
     return CombatManager::Instance()->isCombat || !CombatManager::Instance()->CombatResults().empty();
 }
 
