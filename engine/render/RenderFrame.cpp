@@ -13,6 +13,7 @@ void RenderFrame::Clear() {
     vertices.clear();
     texts.clear();
     pictures.clear();
+    textures.clear();
     clipped = false;
     clip = {};
 }
@@ -88,6 +89,22 @@ void RenderFrame::AddPicture(RenderPass pass, const Object* source, RenderPictur
     commands.push_back(c);
 }
 
+void RenderFrame::AddTexture(RenderPass pass, const Object* source, RenderTexture texture) {
+    if (texture.texture.empty() || texture.tint.a <= 0.0f) return;
+    const auto& q = texture.corners;
+    if (Vector2::Distance(q[0], q[1]) < 1.0f || Vector2::Distance(q[0], q[3]) < 1.0f) return;
+    RenderCommand c;
+    c.type = RenderCommandType::Texture;
+    c.pass = pass;
+    c.source = source;
+    c.first = static_cast<int>(textures.size());
+    c.count = 1;
+    c.clipped = clipped;
+    c.clip = clip;
+    textures.push_back(std::move(texture));
+    commands.push_back(c);
+}
+
 void RenderFrame::SetClip(bool isClipped, const Rect& rect) {
     clipped = isClipped;
     clip = isClipped ? rect : Rect{};
@@ -102,13 +119,15 @@ const RenderText& RenderFrame::Text(const RenderCommand& c) const { return texts
 
 const RenderPicture& RenderFrame::Picture(const RenderCommand& c) const { return pictures.at(static_cast<std::size_t>(c.first)); }
 
+const RenderTexture& RenderFrame::Texture(const RenderCommand& c) const { return textures.at(static_cast<std::size_t>(c.first)); }
+
 Rect RenderFrame::Bounds(const RenderCommand& c) const {
     if (c.type == RenderCommandType::Text) {
         Vector2 o = Text(c).origin;
         return {o.x, o.y, 0, 0};
     }
-    if (c.type == RenderCommandType::Picture) {
-        const auto& q = Picture(c).corners;
+    if (c.type == RenderCommandType::Picture || c.type == RenderCommandType::Texture) {
+        const auto& q = c.type == RenderCommandType::Picture ? Picture(c).corners : Texture(c).corners;
         float x0 = q[0].x, x1 = x0, y0 = q[0].y, y1 = y0;
         for (const Vector2& p : q) {
             x0 = std::min(x0, p.x);

@@ -3,6 +3,7 @@
 // it, in screen pixels with a lower-left origin (y up) as input and the UI measure them. The SDL
 // renderer draws them; the null renderer hands them to tests as "what would be drawn".
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@ namespace Engine {
 
 class Object;
 
-enum class RenderCommandType { Polygon, Text, Picture };
+enum class RenderCommandType { Polygon, Text, Picture, Texture };
 enum class RenderPass { World, UI };
 
 struct RenderVertex {
@@ -46,6 +47,19 @@ struct RenderPicture {
     static RenderPicture Upright(std::string glyph, Vector2 center, float size, Color tint);
 };
 
+// A runtime texture (RuntimeTextures: a video's current picture) over a quad, its pixels read by
+// the backend when it draws; the frame keeps only the name and the version seen.
+struct RenderTexture {
+    std::string texture;
+    // Top-left, top-right, bottom-right, bottom-left, as the picture is seen upright.
+    std::array<Vector2, 4> corners{};
+    Rect uv{0, 0, 1, 1}; // the part of the picture shown, 0..1 from its top-left
+    Color tint = Color::White();
+    int width = 0; // the picture's size in pixels when collected
+    int height = 0;
+    std::uint64_t version = 0;
+};
+
 struct RenderCommand {
     RenderCommandType type = RenderCommandType::Polygon;
     RenderPass pass = RenderPass::World;
@@ -53,7 +67,8 @@ struct RenderCommand {
     // UI Graphic, or the Camera for its background.
     const Object* source = nullptr;
     // Polygon: its vertices in RenderFrame::vertices, a fan around the first one.
-    // Text: its index in RenderFrame::texts (count 1); Picture: in RenderFrame::pictures.
+    // Text: its index in RenderFrame::texts (count 1); Picture: in RenderFrame::pictures;
+    // Texture: in RenderFrame::textures.
     int first = 0;
     int count = 0;
     bool clipped = false;
@@ -70,6 +85,7 @@ public:
     std::vector<RenderVertex> vertices;
     std::vector<RenderText> texts;
     std::vector<RenderPicture> pictures;
+    std::vector<RenderTexture> textures;
 
     // Empties the frame, keeping its storage.
     void Clear();
@@ -80,12 +96,15 @@ public:
     void AddText(RenderPass pass, const Object* source, RenderText text);
     // An empty glyph, a transparent tint, or a quad under a pixel across adds nothing.
     void AddPicture(RenderPass pass, const Object* source, RenderPicture picture);
+    // An unnamed texture, a transparent tint, or a quad under a pixel across adds nothing.
+    void AddTexture(RenderPass pass, const Object* source, RenderTexture texture);
     // The clip rectangle of the commands added from now on.
     void SetClip(bool clipped, const Rect& clip = {});
 
     std::span<const RenderVertex> Vertices(const RenderCommand& polygon) const;
     const RenderText& Text(const RenderCommand& text) const;
     const RenderPicture& Picture(const RenderCommand& picture) const;
+    const RenderTexture& Texture(const RenderCommand& texture) const;
     // The bounds of a polygon or a picture's quad, or of a text's baseline origin (zero-sized).
     Rect Bounds(const RenderCommand& command) const;
     // The commands drawing `source`, in draw order.

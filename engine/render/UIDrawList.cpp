@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RuntimeTextures.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMeasurer.h"
@@ -129,6 +130,31 @@ void DrawLook(Emitter& e, const SpriteLook& look, const Rect& drawing, const Ima
     CenteredGlyph(e, look, drawing, e.item.color);
 }
 
+// A runtime picture (a video frame) fitted inside the rectangle with its own aspect, centred;
+// nothing until it has pixels, so the panel behind it shows.
+void DrawRuntimePicture(Emitter& e, const RawImage& raw, const RuntimePicture& picture, const Rect& r) {
+    if (!picture.HasPixels() || !(r.width > 0.0f) || !(r.height > 0.0f)) return;
+    const float shownW = std::max(raw.uvRect.width, 1e-6f) * static_cast<float>(picture.width);
+    const float shownH = std::max(raw.uvRect.height, 1e-6f) * static_cast<float>(picture.height);
+    float w = r.width, h = r.height;
+    if (shownW * r.height > shownH * r.width)
+        h = r.width * shownH / shownW;
+    else
+        w = r.height * shownW / shownH;
+    const Vector2 c = r.center();
+    RenderTexture t;
+    t.texture = raw.texture;
+    const Vector2 local[4] = {{c.x - w / 2, c.y + h / 2}, {c.x + w / 2, c.y + h / 2}, {c.x + w / 2, c.y - h / 2}, {c.x - w / 2, c.y - h / 2}};
+    for (int i = 0; i < 4; ++i) t.corners[static_cast<std::size_t>(i)] = XY(e.matrix.MultiplyPoint({local[i].x, local[i].y, 0}));
+    // uvRect counts from the bottom-left as the UI does; the picture's rows run from the top.
+    t.uv = {raw.uvRect.x, 1.0f - raw.uvRect.y - raw.uvRect.height, raw.uvRect.width, raw.uvRect.height};
+    t.tint = e.item.color;
+    t.width = picture.width;
+    t.height = picture.height;
+    t.version = picture.version;
+    e.out.AddTexture(RenderPass::UI, e.item.graphic, std::move(t));
+}
+
 void DrawText(Emitter& e, const Text& text) {
     for (const TextDrawRun& run : text.BuildDrawRuns()) {
         Color c = MultiplyColor(run.color, e.item.tint);
@@ -161,7 +187,10 @@ void UIDrawList::Append(const std::vector<UIDrawItem>& items, const SpriteRegist
         }
         case UIDrawKind::RawImage: {
             const auto& raw = static_cast<const RawImage&>(*item.graphic);
-            DrawLook(e, sprites.Resolve(raw.texture), rt->rect(), nullptr);
+            if (const IRuntimePictureSource* source = RuntimeTextures::Find(raw.texture))
+                DrawRuntimePicture(e, raw, source->CurrentPicture(), rt->rect());
+            else
+                DrawLook(e, sprites.Resolve(raw.texture), rt->rect(), nullptr);
             break;
         }
         case UIDrawKind::Text:

@@ -11,7 +11,8 @@ namespace Engine {
 class SpriteRegistry;
 
 // Images draw their sprite's procedural look (filled images only their filled part), raw images
-// their texture's look or a plain rectangle, texts their laid-out runs.
+// the runtime texture they name (a video's picture, fitted with its aspect) or else that
+// texture's look or a plain rectangle, texts their laid-out runs.
 class UIDrawList {
 public:
     // Every root canvas, looks from SpriteRegistry::Instance().

@@ -13,6 +13,7 @@
 #include "engine/sdl/SdlPictureCache.h"
 #include "engine/sdl/SdlTextMeasurer.h"
 #include "engine/sdl/SdlWindowHost.h"
+#include "engine/ui/RuntimeTextures.h"
 #include "engine/ui/TextMeasurer.h"
 
 namespace Engine {
@@ -72,6 +73,9 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [key, entry] : textCache)
         if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
     textCache.clear();
+    for (auto& [name, copy] : runtimeCopies)
+        if (copy.texture != nullptr) SDL_DestroyTexture(copy.texture);
+    runtimeCopies.clear();
 }
 
 void SdlRenderer::InstallTextMeasurer() {
@@ -112,14 +116,18 @@ void SdlRenderer::Draw(const RenderFrame& f) {
         } else if (c.type == RenderCommandType::Text) {
             Flush();
             DrawText(f.Text(c));
-        } else {
+        } else if (c.type == RenderCommandType::Picture) {
             Flush();
             DrawPicture(f.Picture(c));
+        } else {
+            Flush();
+            DrawTexture(f.Texture(c));
         }
     }
     Flush();
     SDL_RenderSetClipRect(sdl, nullptr);
     TrimTextCache();
+    DropUndrawnTextures();
 }
 
 void SdlRenderer::ToSdl(Vector2 p, float& x, float& y) const {
@@ -271,6 +279,63 @@ void SdlRenderer::DrawPicture(const RenderPicture& p) {
     }
     static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(sdl, level.texture, v, 4, indices, 6);
+}
+
+} // namespace Engine
+
+namespace Engine {
+
+void SdlRenderer::DrawTexture(const RenderTexture& t) {
+    const IRuntimePictureSource* source = RuntimeTextures::Find(t.texture);
+    if (source == nullptr) return;
+    const RuntimePicture picture = source->CurrentPicture();
+    if (!picture.HasPixels()) return;
+    RuntimeCopy& copy = runtimeCopies[t.texture];
+    copy.lastUsed = frameNumber;
+    if (copy.texture == nullptr || copy.width != picture.width || copy.height != picture.height) {
+        if (copy.texture != nullptr) SDL_DestroyTexture(copy.texture);
+        copy = RuntimeCopy{};
+        copy.lastUsed = frameNumber;
+        copy.texture =
+            SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, picture.width, picture.height);
+        if (copy.texture == nullptr) {
+            Log::Warning(std::string("A video picture could not be drawn: ") + SDL_GetError());
+            runtimeCopies.erase(t.texture);
+            return;
+        }
+        SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
+        copy.width = picture.width;
+        copy.height = picture.height;
+        copy.version = picture.version - 1; // uploaded below
+    }
+    // Pixels are copied only when the picture changed, not every frame it is drawn.
+    if (copy.version != picture.version) {
+        SDL_UpdateTexture(copy.texture, nullptr, picture.rgba->data(), picture.width * 4);
+        copy.version = picture.version;
+        ++textureUploads;
+    }
+    const SDL_FPoint uv[4] = {{t.uv.xMin(), t.uv.yMin()}, {t.uv.xMax(), t.uv.yMin()}, {t.uv.xMax(), t.uv.yMax()},
+                              {t.uv.xMin(), t.uv.yMax()}};
+    SDL_Vertex v[4];
+    SDL_Color color = ToSdlColor(t.tint);
+    for (int i = 0; i < 4; ++i) {
+        ToSdl(t.corners[static_cast<std::size_t>(i)], v[i].position.x, v[i].position.y);
+        v[i].color = color;
+        v[i].tex_coord = uv[i];
+    }
+    static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(sdl, copy.texture, v, 4, indices, 6);
+}
+
+void SdlRenderer::DropUndrawnTextures() {
+    for (auto it = runtimeCopies.begin(); it != runtimeCopies.end();) {
+        if (it->second.lastUsed == frameNumber) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+        it = runtimeCopies.erase(it);
+    }
 }
 
 } // namespace Engine

@@ -69,6 +69,8 @@ public:
     std::size_t cachedTextCount() const { return textCache.size(); }
     // Picture glyphs rendered so far (each once).
     std::size_t cachedPictureCount() const;
+    // Runtime pictures copied to SDL textures so far: one per new version drawn.
+    std::size_t textureUploadCount() const { return textureUploads; }
 
 private:
     struct TextTexture {
@@ -79,11 +81,22 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
+    // A runtime texture's copy, kept while it is drawn every frame.
+    struct RuntimeCopy {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        std::uint64_t version = 0;
+        std::uint64_t lastUsed = 0;
+    };
+
     SdlRenderer() = default;
     void Flush();
     void AddPolygon(const RenderFrame& frame, const RenderCommand& command);
     void DrawText(const RenderText& text);
     void DrawPicture(const RenderPicture& picture);
+    void DrawTexture(const RenderTexture& texture);
+    void DropUndrawnTextures();
     TextTexture* CachedText(const std::string& text, int pixelSize, bool bold, bool italic);
     void TrimTextCache();
     void SetClip(const RenderCommand& command);
@@ -102,6 +115,8 @@ private:
 
     std::unordered_map<std::string, TextTexture> textCache;
     std::uint64_t frameNumber = 0;
+    std::unordered_map<std::string, RuntimeCopy> runtimeCopies;
+    std::size_t textureUploads = 0;
 
     // Polygons waiting for one SDL_RenderGeometry call.
     std::vector<SDL_Vertex> batchVertices;

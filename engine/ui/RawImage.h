@@ -1,5 +1,6 @@
 #pragma once
-// A texture drawn in its rectangle without a sprite's atlas data (render targets, avatars);
+// A texture drawn in its rectangle without a sprite's atlas data (render targets, avatars, a
+// video's picture): `texture` names a runtime texture (RuntimeTextures) or else a sprite look;
 // uvRect picks the part of the texture shown, in 0..1 texture coordinates.
 #include <string>
 

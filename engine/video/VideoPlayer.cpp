@@ -1,6 +1,7 @@
 #include "engine/video/VideoPlayer.h"
 
 #include <atomic>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -16,6 +17,15 @@ std::atomic<bool> picturesWanted{false};
 
 VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() = default;
+
+void VideoPlayer::Awake() {
+    textureName = "video_player_" + std::to_string(GetInstanceID());
+    RuntimeTextures::Publish(textureName, this);
+}
+
+void VideoPlayer::OnDestroy() { RuntimeTextures::Withdraw(textureName, this); }
+
+RuntimePicture VideoPlayer::CurrentPicture() const { return {&rgba, pictureWidth, pictureHeight, picturesShown}; }
 
 void VideoPlayer::SetPicturesWanted(bool wanted) { picturesWanted = wanted; }
 bool VideoPlayer::PicturesWanted() { return picturesWanted; }
@@ -50,6 +60,8 @@ void VideoPlayer::FinishPreparing() {
     if (fromFile && !url.empty()) {
         std::string error;
         decoder = VideoDecoder::Open(url, &error);
+        // The previous file's picture is not this one's.
+        rgba.clear();
         if (!decoder) {
             clip.reset();
             madeClip.reset();

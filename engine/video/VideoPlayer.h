@@ -1,8 +1,9 @@
 #pragma once
 // Plays a video clip or a video file (`url`) on the frame clock: preparation, play, stop, time,
 // its audio track sent to an AudioSource, and, when pictures are wanted (a window or a
-// screenshot draws them, or a test asks), the current picture decoded into RGBA. Headless runs
-// that want no pictures only advance the time.
+// screenshot draws them, or a test asks), the current picture decoded into RGBA and published as
+// the runtime texture `texture()` that a RawImage shows. Headless runs that want no pictures only
+// advance the time.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
+#include "engine/ui/RuntimeTextures.h"
 #include "engine/video/VideoClip.h"
 
 namespace Engine {
@@ -19,7 +21,7 @@ class VideoDecoder;
 
 enum class VideoAudioOutputMode { None = 0, AudioSource = 1, Direct = 2 };
 
-class VideoPlayer : public Component {
+class VideoPlayer : public Component, public IRuntimePictureSource {
 public:
     std::shared_ptr<VideoClip> clip;
     std::string url; // a file path, used when no clip is set
@@ -54,13 +56,18 @@ public:
     int height() const { return pictureHeight; }
     // Counts every picture shown since the player was made; the caller compares two readings.
     std::uint64_t pictureVersion() const { return picturesShown; }
+    // The name of the runtime texture showing the picture, published while the player exists.
+    const std::string& texture() const { return textureName; }
+    RuntimePicture CurrentPicture() const override;
 
     Event<VideoPlayer&> prepareCompleted;
     Event<VideoPlayer&> loopPointReached;
     Event<VideoPlayer&, const std::string&> errorReceived;
 
+    void Awake() override;
     void Update() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void FinishPreparing();
@@ -89,6 +96,7 @@ private:
     int pictureWidth = 0;
     int pictureHeight = 0;
     std::uint64_t picturesShown = 0;
+    std::string textureName;
 };
 
 } // namespace Engine

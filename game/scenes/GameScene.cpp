@@ -36,6 +36,7 @@
 #include "game/scenes/FightScene.h"
 #include "game/scenes/ShopPhaseBuilder.h"
 #include "game/scenes/BattleEffects.h"
+#include "game/scenes/VideoTutorialBuilder.h"
 
 namespace Quellor::Game {
 
@@ -162,6 +163,7 @@ void GameScene::Build(Engine::Scene&) {
     // A selected character shows its sheet, so the scene holds no compact character tooltip.
     TooltipPrefabs::BuildTooltips(canvasObject.transform());
     BattleScreens::Build(canvasObject.transform());
+    VideoTutorialBuilder::Build();
 }
 
 } // namespace Quellor::Game

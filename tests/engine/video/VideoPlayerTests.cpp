@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/RuntimeTextures.h"
 #include "engine/video/VideoDecoder.h"
 #include "engine/video/VideoPlayer.h"
 #include "tests/support/EngineFixture.h"
@@ -178,4 +179,32 @@ TEST_F(VideoPlayerTest, AFilesAudioTrackPlaysThroughTheTargetSource) {
     EXPECT_NEAR(source.clip()->length(), 1.0, 0.1);
     EXPECT_EQ(source.clip()->frequency(), 22050);
     EXPECT_TRUE(source.isPlaying());
+}
+
+TEST_F(VideoPlayerTest, ThePlayersPictureIsPublishedAsItsRuntimeTextureWhileThePlayerExists) {
+    VideoPlayer::SetPicturesWanted(true);
+    auto& player = GameObject::Create("video").AddComponent<VideoPlayer>();
+    const std::string name = player.texture();
+    ASSERT_FALSE(name.empty());
+    ASSERT_EQ(RuntimeTextures::Find(name), &player);
+    EXPECT_FALSE(player.CurrentPicture().HasPixels()) << "nothing decoded yet";
+    player.url = Clip("small.mp4");
+    player.Play();
+    StepFrames(1);
+    RuntimePicture picture = RuntimeTextures::Find(name)->CurrentPicture();
+    ASSERT_TRUE(picture.HasPixels());
+    EXPECT_EQ(picture.width, 96);
+    EXPECT_EQ(picture.height, 64);
+    EXPECT_EQ(picture.version, player.pictureVersion());
+    EXPECT_EQ(picture.rgba, &player.picture());
+
+    // Another file: the old picture is not shown as the new file's until the new one decodes.
+    player.url = Clip("broken.mp4");
+    player.Prepare();
+    StepFrames(1);
+    EXPECT_FALSE(player.CurrentPicture().HasPixels());
+
+    Destroy(&player.gameObject());
+    StepFrames(1);
+    EXPECT_EQ(RuntimeTextures::Find(name), nullptr);
 }

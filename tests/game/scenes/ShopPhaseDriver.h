@@ -28,6 +28,9 @@
 #include "game/menu/BaseButton.h"
 #include "game/progression/CharacterSystem.h"
 #include "game/scenes/GameScenes.h"
+#include "game/tutorials/VideoTutorialController.h"
+#include "BaseScripts/Runtime/SaveService/EncryptedSaveHandler.h"
+#include "BaseScripts/Runtime/SaveService/SaveFileKey.h"
 
 namespace ShopTests {
 
@@ -56,6 +59,11 @@ protected:
     // barbarian; the player owns only `owned`, so every hero offer is one of them.
     void Open(std::vector<RoundData> rounds, int gold, std::vector<std::string> owned = {"barbarian"}) {
         input = std::make_unique<Engine::InputSystem>(&source);
+        // The first battle's video tutorial would cover the shop; these players have seen it.
+        if (videoTutorialSeen) {
+            Tovane::BaseServices::SaveServices::EncryptedSaveHandler files(Tovane::BaseServices::SaveServices::SaveFileKey);
+            files.SaveData(VideoTutorialController::VideoTutorialCompletedKey, "true");
+        }
         GameScenes::RegisterAll();
         Engine::SceneManager::LoadScene(GameScenes::BaseSceneIndex);
         ASSERT_TRUE(this->RunUntil([] { return ExpeditionManager::Instance() != nullptr; }, 600));
@@ -117,6 +125,7 @@ protected:
     std::vector<ShopItemUI*> Cards() const { return shop->ShopItemUIs(); }
     bool Shown(const BaseButton* button) const { return button != nullptr && button->gameObject().activeInHierarchy(); }
 
+    bool videoTutorialSeen = true;
     Engine::ScriptedInputSource source;
     std::unique_ptr<Engine::InputSystem> input;
     std::unique_ptr<CampaignLevelData> level;
