@@ -17,6 +17,9 @@
 #include "game/expedition/TooltipPrefabs.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/support/EngineFixture.h"
+#include "BaseScripts/Runtime/SaveService/EncryptedSaveHandler.h"
+#include "BaseScripts/Runtime/SaveService/SaveFileKey.h"
+#include "game/tutorials/VideoTutorialController.h"
 
 namespace GameTests {
 
@@ -46,6 +49,13 @@ struct TooltipStage {
     }
 };
 
+// The first battle's video tutorial covers the screen until it is confirmed; a player who has
+// seen it has this key saved. Written before the game starts.
+inline void MarkVideoTutorialSeen() {
+    Tovane::BaseServices::SaveServices::EncryptedSaveHandler files(Tovane::BaseServices::SaveServices::SaveFileKey);
+    files.SaveData(Quellor::Game::VideoTutorialController::VideoTutorialCompletedKey, "true");
+}
+
 inline bool StartingHeroesPlaced() {
     auto* roster = Quellor::Game::GameCharacterManager::Instance();
     return roster != nullptr && !roster->LiveCharacters().empty();
@@ -55,6 +65,7 @@ class BattleSceneFixture : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        MarkVideoTutorialSeen();
         Quellor::Game::GameScenes::RegisterAll();
         Engine::SceneManager::LoadScene(Quellor::Game::GameScenes::BaseSceneIndex);
         ASSERT_TRUE(RunUntil(StartingHeroesPlaced, 600));

@@ -39,6 +39,7 @@
 #include "game/online/LeaderboardSystem.h"
 #include "game/online/PlayerDataService.h"
 #include "game/scenes/GameScene.h"
+#include "tests/game/scenes/BattleSceneFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "tools/player/ScriptedPlayer.h"
 
@@ -60,6 +61,7 @@ protected:
 
     // The first level's battle scene.
     void Open() {
+        GameTests::MarkVideoTutorialSeen();
         player = std::make_unique<TestSupport::ScriptedPlayer>(App());
         ASSERT_TRUE(player->Open()) << player->Stall();
         // The guest's profile comes from the player store on a worker: waited for here, so that it

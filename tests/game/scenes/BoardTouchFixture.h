@@ -25,6 +25,7 @@
 #include "game/expedition/GameEconomyManager.h"
 #include "game/expedition/GameInputController.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/game/scenes/BattleSceneFixture.h"
 #include "tests/support/EngineFixture.h"
 
 namespace BoardTouch {
@@ -59,6 +60,7 @@ protected:
     // `beforeRun` runs once the run's objects exist but before the first round starts.
     void Open(const std::function<void(CampaignLevelData&)>& adjust = {}, const std::function<void()>& beforeRun = {}) {
         GameScenes::RegisterAll();
+        GameTests::MarkVideoTutorialSeen();
         Engine::SceneManager::LoadScene(GameScenes::BaseSceneIndex);
         ASSERT_TRUE(RunUntil([] { return ExpeditionManager::Instance() != nullptr; }, 600));
         run = ExpeditionManager::Instance();

@@ -29,6 +29,7 @@
 #include "game/progression/CharacterSystem.h"
 #include "game/scenes/GameScenes.h"
 #include "game/tutorials/VideoTutorialController.h"
+#include "tests/game/scenes/BattleSceneFixture.h"
 #include "BaseScripts/Runtime/SaveService/EncryptedSaveHandler.h"
 #include "BaseScripts/Runtime/SaveService/SaveFileKey.h"
 
@@ -60,10 +61,7 @@ protected:
     void Open(std::vector<RoundData> rounds, int gold, std::vector<std::string> owned = {"barbarian"}) {
         input = std::make_unique<Engine::InputSystem>(&source);
         // The first battle's video tutorial would cover the shop; these players have seen it.
-        if (videoTutorialSeen) {
-            Tovane::BaseServices::SaveServices::EncryptedSaveHandler files(Tovane::BaseServices::SaveServices::SaveFileKey);
-            files.SaveData(VideoTutorialController::VideoTutorialCompletedKey, "true");
-        }
+        if (videoTutorialSeen) GameTests::MarkVideoTutorialSeen();
         GameScenes::RegisterAll();
         Engine::SceneManager::LoadScene(GameScenes::BaseSceneIndex);
         ASSERT_TRUE(this->RunUntil([] { return ExpeditionManager::Instance() != nullptr; }, 600));
