@@ -2,9 +2,11 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/battle/CharacterPrefabs.h"
+#include "game/mainmenu/ProgressionUITemplates.h"
 #include "game/scenes/BaseScene.h"
 #include "game/scenes/FightScene.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/ProgressionTestScene.h"
 #include "game/scenes/TestScene.h"
 
 namespace Quellor::Game {
@@ -17,6 +19,8 @@ void GameScenes::RegisterAll() {
     CharacterPrefabs::RegisterAll();
     FightScene::Register();
     GameScene::Register();
+    ProgressionUITemplates::RegisterAll();
+    ProgressionTestScene::Register();
 }
 
 bool GameScenes::EndsByItself(const std::string& sceneName) { return sceneName == FightScene::SceneName; }
