@@ -83,7 +83,7 @@ DetailedCardMenuController& BuildDetailedCharacterScreen(Engine::Transform& pare
     Engine::RectTransform& stats = MenuWidgets::MakeRect("Stats", &section.transform(), {0.5f, 1}, {0, -121}, {480, 242});
     panel.statsParent = &stats;
     Engine::RectTransform& abilities =
-        MenuWidgets::MakeRect("Abilities", &section.transform(), {0.5f, 1}, {0, -252 - 47}, {480, 94});
+        MenuWidgets::MakeRect("Abilities", &section.transform(), {0.5f, 1}, {0, -264 - 47}, {480, 94});
     panel.abilitiesParent = &abilities;
     screen.statsPanel = &panel;
 

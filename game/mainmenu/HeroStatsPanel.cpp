@@ -28,8 +28,11 @@ Engine::GameObject& HeroStatsPanel::StatRow(std::size_t index) {
         Engine::Transform* t = &row.transform();
         MenuWidgets::MakeImage("IconBack", t, {0, 0.5f}, {15, 0}, {28, 28}, "circle");
         MenuWidgets::MakeImage("Icon", t, {0, 0.5f}, {15, 0}, {22, 22}, "");
-        MenuWidgets::MakeText("Name", t, {0, 0.5f}, {36 + 70, 0}, {140, RowHeight - 6}, "", 18, Engine::TextAnchor::MiddleLeft);
-        MenuWidgets::MakeText("Value", t, {1, 0.5f}, {-34, 0}, {64, RowHeight - 6}, "", 18, Engine::TextAnchor::MiddleRight,
+        Engine::Text& name = MenuWidgets::MakeText("Name", t, {0, 0.5f}, {36 + 70, 0}, {140, RowHeight - 6}, "", 18,
+                                                   Engine::TextAnchor::MiddleLeft);
+        // One line: a long name shrinks rather than wraps.
+        name.SetWordWrap(false);
+        MenuWidgets::MakeText("Value", t, {1, 0.5f}, {-29, 0}, {58, RowHeight - 6}, "", 18, Engine::TextAnchor::MiddleRight,
                               MenuWidgets::Gold);
         statRows.emplace_back(&row.gameObject());
     }

@@ -78,7 +78,7 @@ GameObject& BuildCharacterCard(const char* name, Engine::Transform* parent) {
 // The card of one reward: picture, new label, and the two style groups.
 template <class Card>
 GameObject& BuildRewardCard(const char* name, Engine::Transform* parent) {
-    Engine::RectTransform& root = Root(name, parent, {150, 200}, W::Card);
+    Engine::RectTransform& root = Root(name, parent, {150, 220}, W::Card);
     GameObject& go = root.gameObject();
     auto& card = go.AddComponent<Card>();
     card.parent = &root;
@@ -97,19 +97,19 @@ GameObject& BuildRewardCard(const char* name, Engine::Transform* parent) {
     Engine::Transform* d = &detailed.transform();
     auto& info = card.detailedInfoReferences;
     info.groupParent = &detailed.gameObject();
-    info.nameText = &W::MakeText("Name", d, {0.5f, 0}, {0, 78}, {142, 26}, "", 20);
-    info.amountText = &W::MakeText("Amount", d, {0.5f, 0}, {0, 50}, {142, 30}, "", 24, Engine::TextAnchor::MiddleCenter, W::Gold);
+    info.nameText = &W::MakeText("Name", d, {0.5f, 0}, {0, 86}, {142, 24}, "", 20);
+    info.amountText = &W::MakeText("Amount", d, {0.5f, 0}, {0, 60}, {142, 26}, "", 24, Engine::TextAnchor::MiddleCenter, W::Gold);
     if constexpr (std::is_same_v<Card, CharacterRewardCard>) {
         card.roleImage = &W::MakeImage("Role", t, {0, 1}, {20, -20}, {30, 30}, "");
-        card.levelText = &W::MakeText("Level", d, {0.5f, 0}, {0, 26}, {142, 22}, "", 16);
-        card.slider = &W::MakeProgressBar("Progress", d, {0.5f, 0}, {0, 8}, {124, 16}, W::Blue);
-        card.currentCardCountText = &W::MakeText("Cards", d, {0.5f, 0}, {0, 8}, {120, 16}, "", 14);
+        card.levelText = &W::MakeText("Level", d, {0.5f, 0}, {0, 36}, {142, 20}, "", 16);
+        card.slider = &W::MakeProgressBar("Progress", d, {0.5f, 0}, {0, 15}, {124, 18}, W::Blue);
+        card.currentCardCountText = &W::MakeText("Cards", d, {0.5f, 0}, {0, 15}, {120, 18}, "", 14);
         // The card count shows where the detailed group has a total-count widget: here it is that count.
         info.rewardTotalCountText = card.currentCardCountText;
     } else if constexpr (std::is_same_v<Card, RewardCard>) {
-        info.rewardCurrencyIcon = &W::MakeImage("CurrencyIcon", d, {0.5f, 0}, {-46, 20}, {22, 22}, "");
+        info.rewardCurrencyIcon = &W::MakeImage("CurrencyIcon", d, {0.5f, 0}, {-46, 28}, {22, 22}, "");
         info.rewardTotalCountText =
-            &W::MakeText("Total", d, {0.5f, 0}, {12, 20}, {90, 22}, "", 16, Engine::TextAnchor::MiddleLeft);
+            &W::MakeText("Total", d, {0.5f, 0}, {12, 28}, {90, 22}, "", 16, Engine::TextAnchor::MiddleLeft);
     }
 
     Engine::Image& label = W::MakeImage("New", t, {1, 1}, {-34, -16}, {64, 28}, "rounded", Red);
@@ -199,8 +199,10 @@ GameObject& BuildClaimRewardWindow(Engine::Transform* parent) {
     grid.SetPivot({0.5f, 1});
     grid.SetAnchoredPosition({0, -30});
     auto& layout = grid.gameObject().AddComponent<Engine::GridLayoutGroup>();
-    layout.SetCellSize({116, 156});
-    layout.SetSpacing({6, 8});
+    // Cells keep the card's own size (the grid would stretch it); the negative spacing gives the
+    // pitch of the cards at their laid-out scale.
+    layout.SetCellSize({150, 220});
+    layout.SetSpacing({116 - 150, 172 - 220});
     layout.SetConstraint(Engine::GridLayoutGroup::Constraint::FixedColumnCount);
     layout.SetConstraintCount(4);
     layout.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
