@@ -42,7 +42,10 @@ void ChestCard::InitOrThrow(const Quellor::Game::ChestData& data) {
     const RewardSystem* rewards = RewardSystem::Instance();
     rewardConfig = rewards != nullptr ? rewards->GetRewardConfigById(data.chestId) : nullptr;
     if (rewardConfig == nullptr) {
-        Engine::Log::Warning("ChestCard: no reward configuration for the chest '" + data.chestId + "'");
+        // Said once per chest: a ready chest without a configuration is initialised every step.
+        if (warnedChestId != data.id)
+            Engine::Log::Warning("ChestCard: no reward configuration for the chest '" + data.chestId + "'");
+        warnedChestId = data.id;
         if (Engine::Text* text = timeText.Get()) {
             ChestManager* chests = ChestManager::Instance();
             text->SetText(chests != nullptr ? chests->GetRemainingUnlockTimeAsString(data.id).value_or("") : "");

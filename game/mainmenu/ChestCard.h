@@ -3,6 +3,7 @@
 // wait is left, and "READY!" with a pulse once it can be opened; a tap opens a ready chest, pays
 // its rewards and shows them in the claim window. Pooled.
 #include <optional>
+#include <string>
 
 #include "BaseScripts/Runtime/PoolService/IPoolable.h"
 #include "engine/core/GameObject.h"
@@ -68,6 +69,7 @@ private:
     const RewardConfig* rewardConfig = nullptr;
     bool readyToOpen = false;
     bool chestOpened = false;
+    std::string warnedChestId;
 };
 
 } // namespace Quellor::Game

@@ -8,7 +8,10 @@ namespace Quellor::Game {
 void MenuCharacterController::ShowCharacter(const CharacterData* data) {
     if (Engine::GameObject* shown = currentCharacter.Get()) Engine::Destroy(shown);
     currentCharacter = nullptr;
-    if (data == nullptr || data->meshPrefab.empty() || !Engine::Prefabs::Has(data->meshPrefab)) return;
+    // Without a stage there is nowhere to show a model.
+    if (data == nullptr || characterParent.Get() == nullptr || data->meshPrefab.empty() ||
+        !Engine::Prefabs::Has(data->meshPrefab))
+        return;
     Engine::GameObject& model = Engine::Prefabs::Find(data->meshPrefab)->Instantiate(characterParent.Get());
     model.transform().SetRotation(Engine::Quaternion::Euler(0, ModelYaw, 0));
     currentCharacter = &model;

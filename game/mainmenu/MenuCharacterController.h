@@ -17,7 +17,8 @@ public:
 
     Engine::GameObject* CurrentCharacter() const { return currentCharacter.Get(); }
 
-    // Replaces the model shown; a hero without a known model template shows none.
+    // Replaces the model shown; a hero without a known model template, or a controller without a
+    // parent, shows none.
     void ShowCharacter(const CharacterData* data);
 
 private:

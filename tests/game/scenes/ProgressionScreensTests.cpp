@@ -125,6 +125,19 @@ TEST_F(ProgressionScreensTest, TheFirstUpgradeIsPointedOutOnTheCardsOfHeroesThat
     EXPECT_FALSE(HasHand(CardOf("barbarian")));
 }
 
+TEST_F(ProgressionScreensTest, SortingByRarityReusesTheSameCardsInTheNewOrder) {
+    Open();
+    OpenHeroes();
+    const std::vector<CharacterCard*> before = scene->cards->DisplayingCards();
+    ASSERT_TRUE(touch->TapLabelled("Rarity"));
+    EXPECT_EQ(scene->cards->DisplayingCards(), before) << "no rebuild";
+    const std::vector<std::string> byRarity = CharacterSystem::Instance()->SortCharactersByRarity();
+    for (std::size_t i = 0; i < byRarity.size(); ++i)
+        EXPECT_EQ(scene->cards->DisplayingCards()[i]->CharacterData()->id, byRarity[i]);
+    EXPECT_TRUE(scene->cards->rarityBtn->transform().GetChild(1)->gameObject().activeSelf());
+    EXPECT_FALSE(scene->cards->levelBtn->transform().GetChild(1)->gameObject().activeSelf());
+}
+
 TEST_F(ProgressionScreensTest, AHeroAtItsMaximumShowsMaxAndNoPrice) {
     Open();
     CharacterSystem::Instance()->GetEntity().characterLevels.Set("archer", 5);
@@ -232,6 +245,54 @@ TEST_F(ProgressionScreensTest, ALongWaitOffersTheSpeedUpUntilHalfAMinuteIsLeft) 
     EXPECT_FALSE(HasHand(&card)) << "the tap hand is only for the first scripted chests";
 }
 
+TEST_F(ProgressionScreensTest, AChestWonInARunStaysHiddenUntilItsFlightLandsThenRisesIntoPlace) {
+    Open();
+    ChestManager* chests = ChestManager::Instance();
+    chests->GainRandomChest("small_chest");
+    const std::string id = chests->GetChestDatas().back().id;
+    scene->chestRow->DisplayChestCards();
+    ChestCard& card = *scene->chestRow->DisplayingCards()[0];
+    EXPECT_FALSE(card.chestImage->gameObject().activeSelf()) << "waiting for its fly-in";
+    EXPECT_FALSE(card.timeGroup->gameObject().activeSelf());
+
+    chests->RemoveWaitingForAnimation(id);
+    card.AnimateChestFlyToSlot();
+    EXPECT_TRUE(card.chestImage->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(card.chestImage->color().a, 0.0f);
+    StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(card.chestImage->color().a, 1.0f);
+    EXPECT_FLOAT_EQ(Engine::RectTransform::Of(card.chestImage->gameObject())->anchoredPosition().y, 0.0f);
+    EXPECT_TRUE(card.timeGroup->gameObject().activeSelf()) << "the landing gives the card its countdown";
+    EXPECT_EQ(card.timeText->text(), "1min 0s");
+}
+
+// A chest whose configuration is gone shows no picture but still counts down and opens; the
+// claim window then closes itself, and the rewards stay paid.
+TEST_F(ProgressionScreensTest, AChestWithoutAConfigurationStillOpensAndItsWindowCloses) {
+    Open();
+    ChestData chest;
+    chest.id = "lost-chest";
+    chest.chestId = "vanished_chest";
+    chest.unlockTime = now + Engine::TimeSpan::FromSeconds(20);
+    chest.rewardDatas = std::vector<RewardData>{{"gold", std::nullopt, 15}};
+    ChestManager::Instance()->AddChest(chest);
+    ChestManager::Instance()->RemoveWaitingForAnimation(chest.id);
+    scene->chestRow->DisplayChestCards();
+    ChestCard& card = *scene->chestRow->DisplayingCards()[0];
+    EXPECT_EQ(card.timeText->text(), "20s");
+    SkipTime(21);
+    StepFrames(5);
+    EXPECT_EQ(card.timeText->text(), "Ready");
+    EXPECT_EQ(logs->Count("no reward configuration for the chest 'vanished_chest'"), 1) << "said once, not every step";
+    const int gold = Gold();
+    Tap(card);
+    EXPECT_EQ(Gold(), gold + 15);
+    EXPECT_TRUE(logs->Contains("RewardConfig null!"));
+    StepSeconds(0.5);
+    EXPECT_EQ(OpenClaimWindow(), nullptr);
+    EXPECT_EQ(scene->chestRow->DisplayingSlots().size(), 3u) << "the row is rebuilt";
+}
+
 // Rewards the window cannot show (no configuration, or a configuration whose card template is
 // unknown) are left out with a warning; the others are dealt and the window still closes.
 TEST_F(ProgressionScreensTest, RewardsWithoutACardAreSkippedAndTheWindowStillCloses) {
@@ -247,17 +308,20 @@ TEST_F(ProgressionScreensTest, RewardsWithoutACardAreSkippedAndTheWindowStillClo
     ChestData chest;
     chest.id = "test-chest";
     chest.chestId = "small_chest";
-    const std::vector<RewardData> rewards{{"gold", std::nullopt, 10}, {"mystery", std::nullopt, 1}, {"trinket", std::nullopt, 2}};
+    const std::vector<RewardData> rewards{
+        {"gold", std::nullopt, 10}, {"mystery", std::nullopt, 1}, {"trinket", std::nullopt, 2}, {"ingredient", "red_herb", 2}};
     auto* window = Tovane::BaseServices::TovaneServices::WindowService()->Create<ClaimRewardWindow>(ClaimRewardWindow::WindowId);
     ASSERT_NE(window, nullptr);
     window->Show();
     window->Init(&chest, &rewards);
     ASSERT_TRUE(RunUntil([&] { return window->ReadyForNextCard(); }, 600));
-    EXPECT_EQ(window->CardPool().size(), 1u);
-    EXPECT_EQ(window->remainingRewardCountText->text(), "1");
+    ASSERT_EQ(window->CardPool().size(), 2u);
+    EXPECT_EQ(window->remainingRewardCountText->text(), "2");
+    EXPECT_EQ(window->CardPool()[1]->detailedInfoReferences.nameText->text(), "Red Herb");
+    EXPECT_EQ(window->CardPool()[1]->rewardImage->sprite(), "ingredient_red_herb");
     EXPECT_TRUE(logs->Contains("no reward configuration for 'mystery'"));
     EXPECT_TRUE(logs->Contains("no card template 'NoSuchCard'"));
-    TapScreen();
+    DealAll(*window);
     ASSERT_TRUE(RunUntil([&] { return window->collectButton->gameObject().activeInHierarchy(); }, 600));
     Tap(*window->collectButton.Get());
     StepSeconds(0.5);
