@@ -30,6 +30,10 @@ void ChestCard::Init(const Quellor::Game::ChestData* data) {
         return;
     }
     chestData = *data;
+    // A pooled card may come back shrunk by an earlier opening or mid-pulse; every chest it shows
+    // starts at full size, including one whose picture cannot be found.
+    transform().SetLocalScale(Engine::Vector3::One());
+    if (Engine::RectTransform* frame = card.Get()) frame->SetLocalScale(Engine::Vector3::One());
     try {
         InitOrThrow(*chestData);
     } catch (const std::exception& e) {
@@ -55,7 +59,6 @@ void ChestCard::InitOrThrow(const Quellor::Game::ChestData& data) {
     Engine::Image* image = chestImage.Get();
     if (image == nullptr) return;
     image->SetSprite(rewardConfig->Icon);
-    transform().SetLocalScale(Engine::Vector3::One());
     ChestManager* chests = ChestManager::Instance();
     if (chests == nullptr) return;
     if (chests->WaitingChestAnimations().Contains(data.id)) {

@@ -227,6 +227,7 @@ GameObject& BuildClaimRewardWindow(Engine::Transform* parent) {
     BaseButton& collect = W::MakeButton("CollectButton", t, {0.5f, 0}, {0, 80}, {260, 80}, "Collect", W::Green);
     window.collectButton = collect.GetComponent<Engine::Button>();
     collect.GetComponent<Engine::Button>()->onClick.AddListener(window, [&window] { window.Close(); });
+    collect.gameObject().SetActive(false);
     return go;
 }
 

@@ -44,6 +44,7 @@ protected:
     }
     // Deals every card of the open claim window, one tap each, and waits for the layout.
     void DealAll(ClaimRewardWindow& window) {
+        ASSERT_TRUE(RunUntil([&] { return window.ReadyForNextCard(); }, 600)) << "the first card arrives";
         const std::size_t n = window.CardPool().size();
         for (std::size_t i = 0; i < n; ++i) {
             ASSERT_TRUE(RunUntil([&] { return window.ReadyForNextCard(); }, 600)) << "card " << i << " arrives";
@@ -327,6 +328,28 @@ TEST_F(ProgressionScreensTest, RewardsWithoutACardAreSkippedAndTheWindowStillClo
     StepSeconds(0.5);
     EXPECT_EQ(OpenClaimWindow(), nullptr);
     RewardSystem::Instance()->rewardConfigs = &ConfigDatabase::Game().GetRewardConfigs();
+}
+
+TEST_F(ProgressionScreensTest, ClosingTheWindowWhileTheCardsAreLaidOutStopsTheLayout) {
+    Open();
+    ChestData chest;
+    chest.id = "test-chest";
+    chest.chestId = "small_chest";
+    const std::vector<RewardData> rewards(4, RewardData{"gold", std::nullopt, 5});
+    auto* window = Tovane::BaseServices::TovaneServices::WindowService()->Create<ClaimRewardWindow>(ClaimRewardWindow::WindowId);
+    ASSERT_NE(window, nullptr);
+    window->Show();
+    window->Init(&chest, &rewards);
+    DealAll(*window);
+    ASSERT_TRUE(RunUntil([&] { return window->collectButton->gameObject().activeInHierarchy(); }, 600));
+    Engine::Handle<ClaimRewardWindow> handle(window);
+    StepFrames(2);
+    Tap(*window->collectButton.Get(), 2);
+    ASSERT_TRUE(handle.Get() == nullptr || handle->IsClosed());
+    const std::size_t placed = handle.Get() != nullptr ? handle->PlacedCards().size() : 0;
+    EXPECT_LT(placed, rewards.size());
+    StepSeconds(1.0);
+    EXPECT_EQ(handle.Get(), nullptr) << "the window and its cards are gone";
 }
 
 TEST_F(ProgressionScreensTest, UnusableChestDataClosesTheWindowWithItsError) {
