@@ -191,6 +191,8 @@ TEST_F(ProgressionScreensTest, AChestUnlocksAfterItsTimeOpensAndItsRewardsAreCol
     EXPECT_TRUE(card.ReadyToOpen());
     EXPECT_EQ(card.chestText->text(), "READY!");
     EXPECT_TRUE(card.chestText->gameObject().activeInHierarchy());
+    StepFrames(3);
+    EXPECT_TRUE(HasHand(&card)) << "the first chests point out the tap that opens them";
 
     Tap(card);
     ClaimRewardWindow* window = OpenClaimWindow();
