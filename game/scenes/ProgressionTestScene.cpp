@@ -1,5 +1,7 @@
 #include "game/scenes/ProgressionTestScene.h"
 
+#include <string>
+
 #include "engine/camera/Camera.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Button.h"
@@ -101,6 +103,12 @@ void ProgressionTestScene::OnDestroy() {
 }
 
 void ProgressionTestScene::Show(MenuScreenSwitch::Screen screen) {
+    lastRequest = screen;
+    if (screen != MenuScreenSwitch::Screen::Main && screen != MenuScreenSwitch::Screen::Character &&
+        screen != MenuScreenSwitch::Screen::DetailedCharacter) {
+        Engine::Log::Info("The progression test scene has no screen " + std::to_string(static_cast<int>(screen)));
+        return;
+    }
     shown = screen;
     if (Engine::GameObject* go = mainPanel.Get()) go->SetActive(screen == MenuScreenSwitch::Screen::Main);
     if (Engine::GameObject* go = characterScreen.Get()) go->SetActive(screen == MenuScreenSwitch::Screen::Character);

@@ -35,9 +35,11 @@ public:
 
     static ProgressionTestScene* Current();
     MenuScreenSwitch::Screen Shown() const { return shown; }
+    // The screen asked for last, also one this scene does not have (the store, the potions).
+    MenuScreenSwitch::Screen LastRequest() const { return lastRequest; }
 
     // Shows one screen; the heroes screen gets its cards by level first, as the menu's heroes
-    // button does.
+    // button does. A screen the scene does not have is only logged.
     void Show(MenuScreenSwitch::Screen screen);
 
     void Awake() override;
@@ -45,6 +47,7 @@ public:
 
 private:
     MenuScreenSwitch::Screen shown = MenuScreenSwitch::Screen::Main;
+    MenuScreenSwitch::Screen lastRequest = MenuScreenSwitch::Screen::Main;
 };
 
 } // namespace Quellor::Game

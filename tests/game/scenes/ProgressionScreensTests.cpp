@@ -18,6 +18,7 @@
 #include "game/mainmenu/DetailedCardMenuController.h"
 #include "game/mainmenu/RewardCard.h"
 #include "game/menu/BaseButton.h"
+#include "game/progression/FeatureSystem.h"
 #include "game/menu/TapTutorialHand.h"
 #include "tests/game/scenes/ProgressionSceneDriver.h"
 #include "tests/support/EngineFixture.h"
@@ -267,6 +268,19 @@ TEST_F(ProgressionScreensTest, AChestWonInARunStaysHiddenUntilItsFlightLandsThen
     EXPECT_FLOAT_EQ(Engine::RectTransform::Of(card.chestImage->gameObject())->anchoredPosition().y, 0.0f);
     EXPECT_TRUE(card.timeGroup->gameObject().activeSelf()) << "the landing gives the card its countdown";
     EXPECT_EQ(card.timeText->text(), "1min 0s");
+}
+
+TEST_F(ProgressionScreensTest, AnEmptySlotLeadsToTheStoreOnceTheStoreIsUnlocked) {
+    Open();
+    ChestSlot& slot = *scene->chestRow->DisplayingSlots()[0];
+    Tap(slot);
+    EXPECT_EQ(scene->LastRequest(), MenuScreenSwitch::Screen::Main) << "the store is still locked";
+    FeatureSystem& features = *FeatureSystem::Instance();
+    for (const FeatureConfig* config : features.FeatureConfigs())
+        if (config->featureType == FeatureConfig::FeatureType::Store) features.UnlockFeature(config);
+    ASSERT_TRUE(features.IsUnlocked(FeatureConfig::FeatureType::Store));
+    Tap(slot);
+    EXPECT_EQ(scene->LastRequest(), MenuScreenSwitch::Screen::Store);
 }
 
 // A chest whose configuration is gone shows no picture but still counts down and opens; the
