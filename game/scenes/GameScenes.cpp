@@ -6,10 +6,12 @@
 #include "game/expedition/CharacterSheetPrefabs.h"
 #include "game/expedition/TooltipPrefabs.h"
 #include "game/mainmenu/MenuScene.h"
+#include "game/mainmenu/ProgressionUITemplates.h"
 #include "game/scenes/BaseScene.h"
 #include "game/scenes/BattleEffects.h"
 #include "game/scenes/FightScene.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/ProgressionTestScene.h"
 #include "game/scenes/TestScene.h"
 
 namespace Quellor::Game {
@@ -27,6 +29,8 @@ void GameScenes::RegisterAll() {
     MenuWindowPrefabs::RegisterAll();
     GameScene::Register();
     MenuScene::Register();
+    ProgressionUITemplates::RegisterAll();
+    ProgressionTestScene::Register();
 }
 
 bool GameScenes::EndsByItself(const std::string& sceneName) { return sceneName == FightScene::SceneName; }
