@@ -5,6 +5,7 @@
 #include "game/scenes/BaseScene.h"
 #include "game/scenes/FightScene.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/StoreTestScene.h"
 #include "game/scenes/TestScene.h"
 
 namespace Quellor::Game {
@@ -17,6 +18,7 @@ void GameScenes::RegisterAll() {
     CharacterPrefabs::RegisterAll();
     FightScene::Register();
     GameScene::Register();
+    StoreTestScene::Register();
 }
 
 bool GameScenes::EndsByItself(const std::string& sceneName) { return sceneName == FightScene::SceneName; }
