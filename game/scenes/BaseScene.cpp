@@ -12,6 +12,7 @@
 #include "game/battle/StatsSystem.h"
 #include "game/content/ConfigDatabase.h"
 #include "game/expedition/ItemSystem.h"
+#include "game/online/AdSystem.h"
 #include "game/online/AuthService.h"
 #include "game/online/CloudManager.h"
 #include "game/online/DatabaseService.h"
@@ -65,6 +66,7 @@ void AddOnlineServices(Engine::GameObject& systems) {
     systems.AddComponent<DatabaseService>();
     systems.AddComponent<PlayerDataService>();
     systems.AddComponent<LeaderboardSystem>();
+    systems.AddComponent<AdSystem>();
     systems.AddComponent<GameLoader>();
 }
 
