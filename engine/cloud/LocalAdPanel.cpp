@@ -49,7 +49,7 @@ LocalAdPanel& LocalAdPanel::Open(AdFormat format, float seconds, std::function<v
     RectTransform::Of(cover)->SetSizeDelta({0, 0});
     auto& coverImage = cover.AddComponent<Image>();
     coverImage.SetSprite("white");
-    coverImage.SetColor({0.04f, 0.05f, 0.08f, 0.97f});
+    coverImage.SetColor({0.04f, 0.05f, 0.08f, 1.0f});
     Transform* t = &cover.transform();
     MakeText("Title", t, {0.5f, 1}, {0, -150}, {460, 60}, format == AdFormat::Rewarded ? "Rewarded Video" : "Advertisement", 40,
              {1.0f, 0.84f, 0.3f, 1});

@@ -115,6 +115,9 @@ TEST_F(StoreTest, AnOfferIsNeverChargedAndAnUnaffordableOneIsRefused) {
     StoreSystem::Instance()->ProcessStoreData(offer);
     EXPECT_EQ(Currency().GetCurrency("gem"), 10);
     EXPECT_EQ(PopUpText(), "Not enough Gem");
+    StoreSystem::Instance()->ProcessStoreData(offer);
+    StepFrames(1);
+    EXPECT_EQ(Engine::FindObjectsOfType<FeedbackPopUp>().size(), 1u) << "a second refusal meanwhile is dropped";
     offer.PriceAmount = 5;
     StoreSystem::Instance()->ProcessStoreData(offer);
     EXPECT_EQ(Currency().GetCurrency("gem"), 10) << "an offer grants nothing, so it takes nothing";
@@ -185,6 +188,20 @@ TEST_F(StoreTest, AHeroDealCostsFourTimesItsShopPricePerCardAndGivesTheCards) {
     EXPECT_EQ(Currency().GetCurrency("gold"), 0);
     EXPECT_EQ(cardsOf(), cards + data.Amount);
     EXPECT_FALSE(Tappable(deals->DisplayingCards()[1].Get()));
+}
+
+TEST_F(StoreTest, TheDealsAreSavedUnderDailyDealsWithTheirProductsAndExpiry) {
+    Open();
+    const std::string text = DailyDealsManager::Instance()->GetEntity().Serialize();
+    EXPECT_EQ(text.rfind("{\"dailyDeals\":{\"daily_deal_free_gem\":{\"storeData\":{\"Type\":2,\"Id\":\"gem\","
+                         "\"StoreProductId\":\"\",\"SubType\":null,\"Title\":\"Free Gem\",",
+                         0),
+              0u)
+        << text;
+    EXPECT_NE(text.find("\"PriceType\":3,\"PriceAmount\":0,\"DailyDealId\":\"daily_deal_free_gem\"},\"isBought\":false}"),
+              std::string::npos);
+    EXPECT_NE(text.find("\"refreshTime\":\"2026-01-16T12:00:0"), std::string::npos) << text;
+    EXPECT_EQ(text.substr(text.size() - 24), "Z\",\"Name\":\"daily_deals\"}");
 }
 
 TEST_F(StoreTest, TheDealsCountdownStopsAtZeroAndTheDealsRefreshOnce) {
