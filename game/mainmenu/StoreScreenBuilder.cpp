@@ -18,6 +18,8 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/mainmenu/CharacterStoreCard.h"
 #include "game/mainmenu/DailyDealsController.h"
+#include "game/mainmenu/DailyDealsManager.h"
+#include "game/mainmenu/StoreDatas.h"
 #include "game/mainmenu/FeedbackPopUp.h"
 #include "game/mainmenu/PurchaseWindow.h"
 #include "game/mainmenu/StoreController.h"
@@ -227,6 +229,12 @@ void StoreScreenBuilder::RegisterTemplates() {
 
 StoreController& BuildStoreScreen(Engine::Transform& parent) {
     StoreScreenBuilder::RegisterTemplates();
+    // The store and the deals live beside the screen, active while the screen is switched off.
+    auto& systems = GameObject::Create("StoreSystems");
+    auto& store = systems.AddComponent<StoreSystem>();
+    store.datas = &StoreDatas::Game();
+    store.feedbackPopUpTemplate = Engine::Prefabs::Find(StoreScreenBuilder::FeedbackPopUpTemplate);
+    systems.AddComponent<DailyDealsManager>();
     Engine::RectTransform& screen = Stretch("StoreScreen", &parent);
     auto& background = screen.gameObject().AddComponent<Engine::Image>();
     background.SetSprite("white");

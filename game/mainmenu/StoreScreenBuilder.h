@@ -24,7 +24,8 @@ public:
     static void RegisterTemplates();
 };
 
-// The store screen, stretched over `parent`, with its daily deals panel.
+// The store screen, stretched over `parent`, with its daily deals panel, and the scene's
+// StoreSystem and DailyDealsManager on a root object of their own.
 StoreController& BuildStoreScreen(Engine::Transform& parent);
 
 } // namespace Quellor::Game

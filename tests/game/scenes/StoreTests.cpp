@@ -6,11 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/json/AssetReader.h"
 #include "engine/json/DateTime.h"
+#include "game/mainmenu/StoreDatas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Image.h"
 #include "game/content/CharacterData.h"
+#include "game/content/ConfigDatabase.h"
+#include "game/content/FeatureConfig.h"
+#include "game/mainmenu/StoreMenuButton.h"
+#include "game/progression/FeatureSystem.h"
 #include "game/progression/CharacterSystem.h"
 #include "game/progression/ChestManager.h"
 #include "tests/game/scenes/StoreSceneDriver.h"
@@ -190,6 +197,31 @@ TEST_F(StoreTest, AHeroDealCostsFourTimesItsShopPricePerCardAndGivesTheCards) {
     EXPECT_FALSE(Tappable(deals->DisplayingCards()[1].Get()));
 }
 
+TEST_F(StoreTest, TheStoreButtonOpensTheStoreOnlyOnceTheStoreFeatureIsUnlocked) {
+    Open();
+    const FeatureConfig* storeFeature = nullptr;
+    for (const FeatureConfig* config : ConfigDatabase::Game().GetFeatureConfigs())
+        if (config->featureId == "store") storeFeature = config;
+    ASSERT_NE(storeFeature, nullptr);
+    auto& object = Engine::GameObject::Create<Engine::RectTransform>("StoreButton", &store->transform());
+    Engine::RectTransform::Of(object)->SetSizeDelta({120, 80});
+    object.AddComponent<Engine::Image>().SetSprite("rounded");
+    object.AddComponent<Engine::Button>();
+    auto& button = object.AddComponent<StoreMenuButton>();
+    button.featureConfig = storeFeature;
+    int opened = 0;
+    button.switchToStore = [&] { ++opened; };
+    StepFrames(3);
+    EXPECT_FALSE(button.IsUnlocked()) << "a new player is below the store's level";
+    touch->Tap(*Engine::RectTransform::Of(object));
+    EXPECT_EQ(opened, 0);
+    FeatureSystem::Instance()->UnlockFeature(storeFeature);
+    StepFrames(2);
+    ASSERT_TRUE(button.IsUnlocked());
+    touch->Tap(*Engine::RectTransform::Of(object));
+    EXPECT_EQ(opened, 1);
+}
+
 TEST_F(StoreTest, TheDealsAreSavedUnderDailyDealsWithTheirProductsAndExpiry) {
     Open();
     const std::string text = DailyDealsManager::Instance()->GetEntity().Serialize();
@@ -231,6 +263,46 @@ TEST_F(StoreTest, TheDealsCountdownStopsAtZeroAndTheDealsRefreshOnce) {
     StepSeconds(1.0);
     EXPECT_EQ(entity.dailyDeals.begin()[1].first, newKey) << "the deals refresh once";
     EXPECT_EQ(Label(deals->refreshTimeText), "0s") << "never below zero";
+}
+
+// A broken catalogue is refused whole with the place of the fault, never half-used.
+TEST(StoreCatalogueTest, ABrokenCatalogueIsRefusedWithItsPlace) {
+    const struct {
+        const char* json;
+        const char* where;
+    } cases[] = {
+        {R"({"configs": [{"Type": 1, "Id": "gold", "Icon": "coin", "cardTemplate": "StoreCard"}],
+             "golds": [{"Type": 1, "Id": "silver", "Amount": 5}]})",
+         "golds[0]"},
+        {R"({"configs": [{"Type": 1, "Id": "gold", "Icon": "coin", "cardTemplate": "StoreCard"}],
+             "gems": [{"Type": 1, "Id": "gold", "Amount": 5}]})",
+         "gems[0]"},
+        {R"({"configs": [{"Type": 1, "Id": "gold", "Icon": "coin", "cardTemplate": "StoreCard", "ThemeColor": "gold"}]})",
+         "ThemeColor"},
+        {R"({"configs": [{"Type": 1, "Id": "gold", "Icon": "coin", "cardTemplate": "StoreCard"}],
+             "golds": [{"Type": 1, "Id": "gold", "Amount": 5, "PriceType": 2}]})",
+         "PriceType"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const Engine::Json json = Engine::AssetReader::Parse(c.json, "StoreDatas.json");
+        Engine::AssetReader reader(json, "StoreDatas.json");
+        StoreDatas datas;
+        try {
+            StoreDatas::Load(reader, datas);
+            reader.Finish();
+            ADD_FAILURE() << "accepted";
+        } catch (const Engine::AssetError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.where), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(StoreCatalogueTest, TheGamesCatalogueLoads) {
+    const StoreDatas& datas = StoreDatas::Game();
+    EXPECT_EQ(datas.chests.size(), 3u);
+    EXPECT_EQ(datas.golds.size(), 3u);
+    EXPECT_EQ(datas.gems.size(), 3u);
 }
 
 } // namespace
