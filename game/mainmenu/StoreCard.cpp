@@ -10,6 +10,7 @@
 #include "engine/text/Format.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -30,6 +31,7 @@ void StoreCard::Init(const StoreData& storeData) {
         if (const DailyDealData* deal = DailyDealsManager::Instance()->GetEntity().dailyDeals.Find(*data.DailyDealId))
             tappable = !deal->isBought;
     if (Engine::Button* engineButton = Button()) engineButton->SetInteractable(tappable);
+    if (Engine::CanvasGroup* group = canvasGroup.Get()) group->alpha = tappable ? 1.0f : 0.45f;
 
     const StoreConfig* config =
         StoreSystem::Instance() != nullptr ? StoreSystem::Instance()->GetStoreConfigById(data.Id) : nullptr;

@@ -9,6 +9,7 @@
 #include "game/menu/BaseButton.h"
 
 namespace Engine {
+class CanvasGroup;
 class Image;
 class RectTransform;
 class Text;
@@ -25,6 +26,8 @@ public:
     Engine::Handle<Engine::Image> costIcon;
     Engine::Handle<Engine::Text> nameText;
     Engine::Handle<Engine::Text> costText;
+    // Fades a card that can no longer be tapped (a bought deal), so the player sees it is taken.
+    Engine::Handle<Engine::CanvasGroup> canvasGroup;
     Engine::Color highlightColor{1, 1, 1, 1};
     bool doAnim = true;
 

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
@@ -119,14 +120,23 @@ GameObject& BuildCard(const char* name, Engine::Transform* parent) {
     card.buttonId = name;
     card.parent = &rect;
     card.parentImage = &background;
+    card.canvasGroup = &root.AddComponent<Engine::CanvasGroup>();
     card.highlightColor = {0.82f, 0.82f, 0.82f, 1.0f};
     Engine::Transform* t = &root.transform();
     card.itemImage = &MakeImage("Item", t, {0.5f, 1}, {0, -64}, {104, 104}, "");
     card.itemImage->preserveAspect = true;
     card.nameText = &MakeText("Name", t, {0.5f, 1}, {0, -136}, {150, 30}, "", 22, Engine::TextAnchor::MiddleCenter);
-    MakeImage("PriceBar", t, {0.5f, 0}, {0, 26}, {144, 40}, "rounded", PriceBarColor);
-    card.costIcon = &MakeImage("CostIcon", t, {0.5f, 0}, {-36, 26}, {30, 30}, "");
-    card.costText = &MakeText("Cost", t, {0.5f, 0}, {14, 26}, {76, 34}, "", 24, Engine::TextAnchor::MiddleCenter);
+    // The price row centres itself, so a free product's "Free" stands in the middle without an icon.
+    auto& bar = MakeImage("PriceBar", t, {0.5f, 0}, {0, 26}, {144, 40}, "rounded", PriceBarColor);
+    auto& row = bar.gameObject().AddComponent<Engine::HorizontalLayoutGroup>();
+    row.SetSpacing(4);
+    row.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
+    row.SetChildControlWidth(false);
+    row.SetChildControlHeight(false);
+    row.SetChildForceExpandWidth(false);
+    row.SetChildForceExpandHeight(false);
+    card.costIcon = &MakeImage("CostIcon", &bar.transform(), {0.5f, 0.5f}, {0, 0}, {30, 30}, "");
+    card.costText = &MakeText("Cost", &bar.transform(), {0.5f, 0.5f}, {0, 0}, {76, 34}, "", 24, Engine::TextAnchor::MiddleCenter);
     return root;
 }
 

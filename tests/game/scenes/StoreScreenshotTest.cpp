@@ -56,7 +56,8 @@ protected:
     }
 
     // The text's rectangle lies within `frame`, its size is legible and its glyphs are drawn.
-    void ExpectReadable(const Engine::PngImage& shot, const Engine::Text& text, Engine::Rect frame) {
+    // A faded (bought) card's text is drawn dimmer than its colour, so its glyphs are not matched.
+    void ExpectReadable(const Engine::PngImage& shot, const Engine::Text& text, Engine::Rect frame, bool faded = false) {
         SCOPED_TRACE(text.gameObject().name + " '" + text.text() + "'");
         const Engine::Rect r = RectOf(text);
         EXPECT_GE(r.xMin(), frame.xMin() - 0.5f);
@@ -64,7 +65,9 @@ protected:
         EXPECT_GE(r.yMin(), frame.yMin() - 0.5f);
         EXPECT_LE(r.yMax(), frame.yMax() + 0.5f);
         EXPECT_GE(text.resolvedFontSize(), 14) << "legible on a phone";
-        EXPECT_GT(Lit(shot, r, text.color()), 20) << "its glyphs are drawn";
+        if (!faded) {
+            EXPECT_GT(Lit(shot, r, text.color()), 20) << "its glyphs are drawn";
+        }
     }
 
     std::shared_ptr<Engine::ScriptedAdService> ads;
@@ -73,7 +76,9 @@ protected:
 TEST_F(StoreScreenshotTest, TheStoresCardsDealsAndConfirmationReadClearly) {
     Attach();
     Open();
-    StepSeconds(1.5);
+    // The daily gift taken: its card stays, dimmed and untappable.
+    touch->Tap(*deals->DisplayingCards()[0]->rt());
+    StepSeconds(4.0);
     const Engine::PngImage shot = Picture("store_screen.png");
     const Engine::Rect screen{0, 0, 540, 960};
     const Engine::Rect view = RectOf(*store->scrollRect->viewport.Get());
@@ -90,8 +95,10 @@ TEST_F(StoreScreenshotTest, TheStoresCardsDealsAndConfirmationReadClearly) {
             ++seen;
             EXPECT_GE(r.xMin(), 0.0f);
             EXPECT_LE(r.xMax(), 540.0f);
-            ExpectReadable(shot, *card->nameText.Get(), r);
-            ExpectReadable(shot, *card->costText.Get(), r);
+            const bool faded = card->canvasGroup->alpha < 1.0f;
+            EXPECT_EQ(faded, card == deals->DisplayingCards()[0]) << "only the taken gift is faded";
+            ExpectReadable(shot, *card->nameText.Get(), r, faded);
+            ExpectReadable(shot, *card->costText.Get(), r, faded);
             EXPECT_FALSE(RectOf(*card->nameText.Get()).Overlaps(RectOf(*card->costText.Get())));
             EXPECT_FALSE(card->itemImage->sprite().empty());
         }

@@ -157,6 +157,7 @@ TEST_F(StoreTest, TheDailyGiftIsTakenAtOnceAndItsReusedCardIsTappableAgain) {
     ASSERT_TRUE(deals->DisplayingCards()[0]);
     StoreCard* bought = deals->DisplayingCards()[0].Get();
     EXPECT_FALSE(Tappable(bought)) << "a bought deal can no longer be tapped";
+    EXPECT_LT(bought->canvasGroup->alpha, 1.0f) << "and looks taken";
     touch->Tap(*bought->rt());
     EXPECT_EQ(Currency().GetCurrency("gem"), amount);
 
@@ -169,6 +170,7 @@ TEST_F(StoreTest, TheDailyGiftIsTakenAtOnceAndItsReusedCardIsTappableAgain) {
     bool found = false;
     for (const Engine::Handle<StoreCard>& card : store->DisplayingCards()) {
         EXPECT_TRUE(Tappable(card.Get())) << Label(card->nameText);
+        EXPECT_EQ(card->canvasGroup->alpha, 1.0f);
         found = found || card == reused;
     }
     EXPECT_TRUE(found) << "the pooled card was reused";
