@@ -23,6 +23,13 @@
 #include "game/mainmenu/LeagueTabButton.h"
 #include "game/mainmenu/MenuPrefabs.h"
 #include "game/mainmenu/MenuPopupController.h"
+#include "game/mainmenu/BuildCharacterScreen.h"
+#include "game/mainmenu/BuildChestCardsRow.h"
+#include "game/mainmenu/BuildDetailedCharacterScreen.h"
+#include "game/mainmenu/CharacterScreen.h"
+#include "game/mainmenu/DetailedCardMenuController.h"
+#include "game/mainmenu/StoreController.h"
+#include "game/mainmenu/StoreScreenBuilder.h"
 #include "game/mainmenu/MenuUIController.h"
 #include "game/mainmenu/MenuWidgets.h"
 #include "game/mainmenu/PlayButton.h"
@@ -116,6 +123,19 @@ BaseScreen& MakeScreen(const std::string& name, Engine::Transform& parent, bool 
     group.interactable = shown;
     group.blocksRaycasts = shown;
     rect.gameObject().SetActive(shown);
+    return screen;
+}
+
+// A screen built by its own builder, hidden until the controller switches to it.
+BaseScreen& Hidden(BaseScreen& screen) {
+    auto* group = screen.gameObject().GetComponent<Engine::CanvasGroup>();
+    if (group == nullptr) group = &screen.gameObject().AddComponent<Engine::CanvasGroup>();
+    screen.canvasGroup = group;
+    screen.fadeDuration = 0.3f;
+    group->alpha = 0.0f;
+    group->interactable = false;
+    group->blocksRaycasts = false;
+    screen.gameObject().SetActive(false);
     return screen;
 }
 
@@ -291,15 +311,18 @@ void MenuScene::Build(Engine::Scene&) {
     controller.leaderboardCupSprite = "icon_cup";
     controller.particleTemplate = Engine::Prefabs::Find(MenuPrefabs::ParticleTemplate);
     controller.screens.push_back({ScreenType::Main, &main});
-    controller.screens.push_back({ScreenType::Character, &MakePlaceholderScreen("HeroesScreen", screensRoot, "Heroes",
-                                                                                "Your hero cards will be\nshown here.")});
-    controller.screens.push_back(
-        {ScreenType::DetailedCharacter,
-         &MakePlaceholderScreen("HeroDetailScreen", screensRoot, "Hero", "A hero's details will\nbe shown here.")});
-    controller.screens.push_back({ScreenType::ClaimReward, &MakePlaceholderScreen("ChestsScreen", screensRoot, "Chests",
-                                                                                  "Your chests will be\nopened here.")});
-    controller.screens.push_back(
-        {ScreenType::Store, &MakePlaceholderScreen("StoreScreen", screensRoot, "Store", "The store will open\nhere soon.")});
+    controller.screens.push_back({ScreenType::Character, &Hidden(BuildCharacterScreen(screensRoot))});
+    controller.screens.push_back({ScreenType::DetailedCharacter, &Hidden(BuildDetailedCharacterScreen(screensRoot))});
+    BaseScreen& chests = MakeScreen("ChestsScreen", screensRoot, false);
+    Label("Title", chests.transform(), {0.5f, 1}, {0, -50}, {420, 56}, "Chests", 38);
+    BuildChestCardsRow(chests.transform());
+    controller.screens.push_back({ScreenType::ClaimReward, &chests});
+    StoreController& store = BuildStoreScreen(screensRoot);
+    const Engine::Handle<MenuUIController> menu(&controller);
+    store.backAction = [menu] {
+        if (MenuUIController* m = menu.Get()) m->SwitchScreen(ScreenType::Main).Forget(*m);
+    };
+    controller.screens.push_back({ScreenType::Store, &Hidden(store)});
     controller.screens.push_back({ScreenType::Potion, &MakePlaceholderScreen("PotionsScreen", screensRoot, "Potions",
                                                                              "Your potions and the cauldron\nwill be here.")});
 

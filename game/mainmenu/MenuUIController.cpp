@@ -22,6 +22,7 @@
 #include "game/menu/ButtonManager.h"
 #include "game/online/LeaderboardSystem.h"
 #include "game/progression/ChestManager.h"
+#include "game/mainmenu/MenuScreenSwitch.h"
 #include "game/progression/IChestCardRow.h"
 #include "game/progression/PlayerLevelSystem.h"
 #include "game/progression/RewardSystem.h"
@@ -72,7 +73,16 @@ bool Guarded(const std::function<void()>& step) {
 
 } // namespace
 
-void MenuUIController::Start() { StartSequence().Forget(*this); }
+void MenuUIController::Start() {
+    // The hero, chest and store screens ask for their screen changes through one switch.
+    const Engine::Handle<MenuUIController> self(this);
+    MenuScreenSwitch::SetHandler([self](MenuScreenSwitch::Screen screen) {
+        if (MenuUIController* menu = self.Get()) menu->SwitchScreen(static_cast<ScreenType>(screen)).Forget(*menu);
+    });
+    StartSequence().Forget(*this);
+}
+
+void MenuUIController::OnDestroy() { MenuScreenSwitch::SetHandler({}); }
 
 const MenuUIController::ScreenData* MenuUIController::FindScreenData(ScreenType type) const {
     auto found = std::find_if(screens.begin(), screens.end(), [type](const ScreenData& s) { return s.ScreenType == type; });

@@ -50,6 +50,7 @@ public:
     BaseScreen* GetScreen(ScreenType type) const;
 
     void Start() override;
+    void OnDestroy() override;
 
 private:
     const ScreenData* FindScreenData(ScreenType type) const;

@@ -14,6 +14,7 @@
 #include "game/expedition/ItemSystem.h"
 #include "game/mainmenu/MenuAssets.h"
 #include "game/mainmenu/SettingsManager.h"
+#include "game/online/AdSystem.h"
 #include "game/online/AuthService.h"
 #include "game/online/CloudManager.h"
 #include "game/online/DatabaseService.h"
@@ -67,6 +68,7 @@ void AddOnlineServices(Engine::GameObject& systems) {
     systems.AddComponent<DatabaseService>();
     systems.AddComponent<PlayerDataService>().PlayerIcons = &MenuAssets::Game().playerIcons;
     systems.AddComponent<LeaderboardSystem>();
+    systems.AddComponent<AdSystem>();
     systems.AddComponent<GameLoader>();
 }
 

@@ -12,6 +12,7 @@
 #include "game/scenes/FightScene.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/ProgressionTestScene.h"
+#include "game/scenes/StoreTestScene.h"
 #include "game/scenes/TestScene.h"
 
 namespace Quellor::Game {
@@ -31,6 +32,7 @@ void GameScenes::RegisterAll() {
     MenuScene::Register();
     ProgressionUITemplates::RegisterAll();
     ProgressionTestScene::Register();
+    StoreTestScene::Register();
 }
 
 bool GameScenes::EndsByItself(const std::string& sceneName) { return sceneName == FightScene::SceneName; }

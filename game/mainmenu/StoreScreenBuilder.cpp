@@ -1,0 +1,305 @@
+#include "game/mainmenu/StoreScreenBuilder.h"
+
+#include <string>
+
+#include "BaseScripts/Runtime/AudioService/AudioLibrary.h"
+#include "BaseScripts/Runtime/AudioService/AudioService.h"
+#include "engine/core/Core.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "game/mainmenu/CharacterStoreCard.h"
+#include "game/mainmenu/DailyDealsController.h"
+#include "game/mainmenu/DailyDealsManager.h"
+#include "game/mainmenu/StoreDatas.h"
+#include "game/mainmenu/FeedbackPopUp.h"
+#include "game/mainmenu/PurchaseWindow.h"
+#include "game/mainmenu/StoreController.h"
+#include "game/mainmenu/StoreSystem.h"
+
+namespace Quellor::Game {
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Vector2;
+using Tovane::BaseServices::Audio::SoundFileObject;
+
+const Engine::Color Light{0.96f, 0.96f, 0.96f, 1.0f};
+const Engine::Color GoldText{1.0f, 0.84f, 0.3f, 1.0f};
+const Engine::Color ScreenColor{0.1f, 0.12f, 0.18f, 1.0f};
+const Engine::Color HeaderColor{0.16f, 0.19f, 0.27f, 1.0f};
+const Engine::Color PriceBarColor{0.05f, 0.06f, 0.09f, 0.75f};
+const Engine::Color ButtonColor{0.24f, 0.47f, 0.85f, 1.0f};
+const Engine::Color BuyColor{0.25f, 0.64f, 0.3f, 1.0f};
+
+SoundFileObject* Sound(const char* name) {
+    auto* audio = Tovane::BaseServices::Audio::AudioService::Instance();
+    auto* library = audio != nullptr ? audio->Library() : nullptr;
+    return library != nullptr ? library->FindSound(name) : nullptr;
+}
+
+Engine::RectTransform& MakeRect(const std::string& name, Engine::Transform* parent, Vector2 anchor, Vector2 position,
+                                Vector2 size) {
+    auto& go = GameObject::Create<Engine::RectTransform>(name, parent);
+    Engine::RectTransform& rect = *Engine::RectTransform::Of(go);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+Engine::RectTransform& Stretch(const std::string& name, Engine::Transform* parent, Vector2 offsetMin = {0, 0},
+                               Vector2 offsetMax = {0, 0}) {
+    auto& go = GameObject::Create<Engine::RectTransform>(name, parent);
+    Engine::RectTransform& rect = *Engine::RectTransform::Of(go);
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetOffsetMin(offsetMin);
+    rect.SetOffsetMax(offsetMax);
+    return rect;
+}
+
+Engine::Image& MakeImage(const std::string& name, Engine::Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                         const std::string& sprite, Engine::Color color = Engine::Color::White()) {
+    auto& image = MakeRect(name, parent, anchor, position, size).gameObject().AddComponent<Engine::Image>();
+    image.SetSprite(sprite);
+    image.SetColor(color);
+    image.raycastTarget = false;
+    return image;
+}
+
+Engine::Text& MakeText(const std::string& name, Engine::Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                       const std::string& text, int fontSize, Engine::TextAnchor alignment, Engine::Color color = Light) {
+    auto& label = MakeRect(name, parent, anchor, position, size).gameObject().AddComponent<Engine::Text>();
+    label.SetText(text);
+    label.SetFontSize(fontSize);
+    label.SetFontStyle(Engine::FontStyle::Bold);
+    label.SetColor(color);
+    label.SetAlignment(alignment);
+    label.raycastTarget = false;
+    // Long names shrink to fit instead of running past their card.
+    label.SetEnableAutoSizing(true);
+    label.SetFontSizeMin(14);
+    label.SetFontSizeMax(fontSize);
+    return label;
+}
+
+Engine::Button& MakeButton(const std::string& name, Engine::Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                           const std::string& label, Engine::Color color) {
+    auto& image = MakeImage(name, parent, anchor, position, size, "rounded", color);
+    image.raycastTarget = true;
+    auto& button = image.gameObject().AddComponent<Engine::Button>();
+    auto& kit = image.gameObject().AddComponent<BaseButton>();
+    kit.clickSound = Sound("click");
+    kit.buttonId = name;
+    MakeText("Label", &image.transform(), {0.5f, 0.5f}, {0, 0}, {size.x - 12, size.y - 8}, label, 26,
+             Engine::TextAnchor::MiddleCenter);
+    return button;
+}
+
+// A card: the product's picture, its name, and its price on a dark bar with the currency icon.
+template <class Card>
+GameObject& BuildCard(const char* name, Engine::Transform* parent) {
+    auto& root = GameObject::Create<Engine::RectTransform>(name, parent);
+    Engine::RectTransform& rect = *Engine::RectTransform::Of(root);
+    rect.SetSizeDelta({StoreScreenBuilder::CardWidth, StoreScreenBuilder::CardHeight});
+    auto& background = root.AddComponent<Engine::Image>();
+    background.SetSprite("rounded");
+    root.AddComponent<Engine::Button>();
+    auto& card = root.AddComponent<Card>();
+    card.clickSound = Sound("click");
+    card.buttonId = name;
+    card.parent = &rect;
+    card.parentImage = &background;
+    card.canvasGroup = &root.AddComponent<Engine::CanvasGroup>();
+    card.highlightColor = {0.82f, 0.82f, 0.82f, 1.0f};
+    Engine::Transform* t = &root.transform();
+    card.itemImage = &MakeImage("Item", t, {0.5f, 1}, {0, -64}, {104, 104}, "");
+    card.itemImage->preserveAspect = true;
+    card.nameText = &MakeText("Name", t, {0.5f, 1}, {0, -136}, {150, 30}, "", 22, Engine::TextAnchor::MiddleCenter);
+    // The price row centres itself, so a free product's "Free" stands in the middle without an icon.
+    auto& bar = MakeImage("PriceBar", t, {0.5f, 0}, {0, 26}, {144, 40}, "rounded", PriceBarColor);
+    auto& row = bar.gameObject().AddComponent<Engine::HorizontalLayoutGroup>();
+    row.SetSpacing(4);
+    row.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
+    row.SetChildControlWidth(false);
+    row.SetChildControlHeight(false);
+    row.SetChildForceExpandWidth(false);
+    row.SetChildForceExpandHeight(false);
+    card.costIcon = &MakeImage("CostIcon", &bar.transform(), {0.5f, 0.5f}, {0, 0}, {30, 30}, "");
+    card.costText = &MakeText("Cost", &bar.transform(), {0.5f, 0.5f}, {0, 0}, {76, 34}, "", 24, Engine::TextAnchor::MiddleCenter);
+    return root;
+}
+
+GameObject& BuildFeedbackPopUp(Engine::Transform* parent) {
+    auto& root = GameObject::Create<Engine::RectTransform>("FeedbackPopUp", parent);
+    Engine::RectTransform& rect = *Engine::RectTransform::Of(root);
+    rect.SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect.SetAnchoredPosition({0, -150});
+    rect.SetSizeDelta({440, 64});
+    auto& popUp = root.AddComponent<FeedbackPopUp>();
+    popUp.parent = &rect;
+    MakeImage("Back", &root.transform(), {0.5f, 0.5f}, {0, 0}, {440, 64}, "rounded", {0.05f, 0.06f, 0.09f, 0.9f});
+    popUp.popUpText =
+        &MakeText("Text", &root.transform(), {0.5f, 0.5f}, {0, 0}, {420, 56}, "", 28, Engine::TextAnchor::MiddleCenter);
+    return root;
+}
+
+GameObject& BuildPurchaseWindow(Engine::Transform* parent) {
+    auto& root = GameObject::Create<Engine::RectTransform>("PurchaseWindow", parent);
+    Engine::RectTransform& rect = *Engine::RectTransform::Of(root);
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    root.AddComponent<Engine::CanvasGroup>();
+    auto& window = root.AddComponent<PurchaseWindow>();
+    // The dimmed backdrop takes the touches meant for the screen behind.
+    auto& dim = Stretch("Dim", &root.transform()).gameObject().AddComponent<Engine::Image>();
+    dim.SetSprite("white");
+    dim.SetColor({0, 0, 0, 0.6f});
+    auto& panel = MakeRect("Panel", &root.transform(), {0.5f, 0.5f}, {0, 0}, {460, 440});
+    window.parent = &panel;
+    auto& panelImage = panel.gameObject().AddComponent<Engine::Image>();
+    panelImage.SetSprite("panel");
+    Engine::Transform* p = &panel;
+    window.bannerImage = &MakeImage("Banner", p, {0.5f, 1}, {0, -60}, {460, 120}, "rounded");
+    window.itemImage = &MakeImage("Item", p, {0.5f, 1}, {0, -70}, {120, 120}, "");
+    window.itemImage->preserveAspect = true;
+    window.confirmText = &MakeText("Confirm", p, {0.5f, 0.5f}, {0, 10}, {410, 130}, "", 28, Engine::TextAnchor::MiddleCenter);
+    Engine::Button& buy = MakeButton("BuyButton", p, {0.5f, 0}, {-104, 64}, {190, 76}, "Buy", BuyColor);
+    Engine::Handle<PurchaseWindow> handle(&window);
+    buy.onClick.AddListener(window, [handle] {
+        if (PurchaseWindow* w = handle.Get()) w->OnPurchaseButtonClicked();
+    });
+    Engine::Button& cancel = MakeButton("CancelButton", p, {0.5f, 0}, {104, 64}, {190, 76}, "Cancel", {0.45f, 0.47f, 0.52f, 1});
+    cancel.onClick.AddListener(window, [handle] {
+        if (PurchaseWindow* w = handle.Get()) w->Close();
+    });
+    return root;
+}
+
+void RegisterIfMissing(const char* name, Engine::Prefab::Builder builder) {
+    if (!Engine::Prefabs::Has(name)) Engine::Prefabs::Register(name, std::move(builder));
+}
+
+// A section block: its title row and the grid of its cards, stacked by the content's layout.
+Engine::RectTransform& BuildSection(const std::string& name, Engine::Transform& content, const std::string& title,
+                                    Engine::Text** sideText = nullptr) {
+    auto& block = GameObject::Create<Engine::RectTransform>(name, &content);
+    Engine::RectTransform& blockRect = *Engine::RectTransform::Of(block);
+    // Anchored at its bottom edge, as the scroll to a section measures it.
+    blockRect.SetPivot({0.5f, 0});
+    auto& stack = block.AddComponent<Engine::VerticalLayoutGroup>();
+    stack.SetSpacing(8);
+    stack.SetChildControlWidth(true);
+    stack.SetChildControlHeight(true);
+    stack.SetChildForceExpandWidth(true);
+    stack.SetChildForceExpandHeight(false);
+    auto& header = GameObject::Create<Engine::RectTransform>("Header", &block.transform());
+    header.AddComponent<Engine::LayoutElement>().SetPreferredHeight(46);
+    auto& headerImage = header.AddComponent<Engine::Image>();
+    headerImage.SetSprite("rounded");
+    headerImage.SetColor(HeaderColor);
+    headerImage.raycastTarget = false;
+    auto& titleText = MakeText("Title", &header.transform(), {0, 0.5f}, {130, 0}, {240, 40}, title, 28,
+                               Engine::TextAnchor::MiddleLeft, GoldText);
+    (void)titleText;
+    if (sideText != nullptr)
+        *sideText =
+            &MakeText("Side", &header.transform(), {1, 0.5f}, {-110, 0}, {200, 40}, "", 24, Engine::TextAnchor::MiddleRight);
+    auto& grid = GameObject::Create<Engine::RectTransform>("Grid", &block.transform());
+    auto& layout = grid.AddComponent<Engine::GridLayoutGroup>();
+    layout.SetCellSize({StoreScreenBuilder::CardWidth, StoreScreenBuilder::CardHeight});
+    layout.SetSpacing({10, 12});
+    layout.SetConstraint(Engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    layout.SetConstraintCount(3);
+    layout.SetChildAlignment(Engine::TextAnchor::UpperCenter);
+    return *Engine::RectTransform::Of(grid);
+}
+
+} // namespace
+
+void StoreScreenBuilder::RegisterTemplates() {
+    RegisterIfMissing(StoreCardTemplate,
+                      [](Engine::Transform* parent) -> GameObject& { return BuildCard<StoreCard>(StoreCardTemplate, parent); });
+    RegisterIfMissing(CharacterStoreCardTemplate, [](Engine::Transform* parent) -> GameObject& {
+        return BuildCard<CharacterStoreCard>(CharacterStoreCardTemplate, parent);
+    });
+    RegisterIfMissing(FeedbackPopUpTemplate, BuildFeedbackPopUp);
+    RegisterIfMissing(PurchaseWindowTemplate, BuildPurchaseWindow);
+}
+
+StoreController& BuildStoreScreen(Engine::Transform& parent) {
+    StoreScreenBuilder::RegisterTemplates();
+    // The store and the deals live beside the screen, active while the screen is switched off.
+    auto& systems = GameObject::Create("StoreSystems");
+    auto& store = systems.AddComponent<StoreSystem>();
+    store.datas = &StoreDatas::Game();
+    store.feedbackPopUpTemplate = Engine::Prefabs::Find(StoreScreenBuilder::FeedbackPopUpTemplate);
+    systems.AddComponent<DailyDealsManager>();
+    Engine::RectTransform& screen = Stretch("StoreScreen", &parent);
+    auto& background = screen.gameObject().AddComponent<Engine::Image>();
+    background.SetSprite("white");
+    background.SetColor(ScreenColor);
+    Engine::Transform* s = &screen;
+
+    // The title bar with the back button.
+    auto& bar = MakeImage("TopBar", s, {0.5f, 1}, {0, -45}, {540, 90}, "white", HeaderColor);
+    Engine::RectTransform::Of(bar.gameObject())->SetAnchors({0, 1}, {1, 1});
+    Engine::RectTransform::Of(bar.gameObject())->SetSizeDelta({0, 90});
+    MakeText("Title", &bar.transform(), {0.5f, 0.5f}, {0, 0}, {240, 60}, "Store", 38, Engine::TextAnchor::MiddleCenter, GoldText);
+    Engine::Button& back = MakeButton("BackButton", &bar.transform(), {0, 0.5f}, {74, 0}, {120, 62}, "Back", ButtonColor);
+
+    // The scroll view: a masked viewport and a content that grows with its sections.
+    Engine::RectTransform& scrollRoot = Stretch("Scroll", s, {0, 0}, {0, -96});
+    auto& scroll = scrollRoot.gameObject().AddComponent<Engine::ScrollRect>();
+    scroll.horizontal = false;
+    auto& hit = scrollRoot.gameObject().AddComponent<Engine::Image>();
+    hit.SetSprite("white");
+    hit.SetColor({0, 0, 0, 0});
+    Engine::RectTransform& viewport = Stretch("Viewport", &scrollRoot);
+    viewport.gameObject().AddComponent<Engine::RectMask2D>();
+    auto& contentObject = GameObject::Create<Engine::RectTransform>("Content", &viewport);
+    Engine::RectTransform& content = *Engine::RectTransform::Of(contentObject);
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1});
+    content.SetSizeDelta({0, 0});
+    auto& stack = contentObject.AddComponent<Engine::VerticalLayoutGroup>();
+    stack.SetPadding(Engine::RectOffset{10, 10, 8, 24});
+    stack.SetSpacing(18);
+    stack.SetChildControlWidth(true);
+    stack.SetChildControlHeight(true);
+    stack.SetChildForceExpandWidth(true);
+    stack.SetChildForceExpandHeight(false);
+    contentObject.AddComponent<Engine::ContentSizeFitter>().SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+    scroll.viewport = &viewport;
+    scroll.content = &content;
+
+    Engine::Text* countdown = nullptr;
+    Engine::RectTransform& deals = BuildSection("DailyDeals", content, "Daily Deals", &countdown);
+    auto& controller = screen.gameObject().AddComponent<StoreController>();
+    controller.scrollRect = &scroll;
+    controller.chestsParent = &BuildSection("Chests", content, "Chests");
+    controller.goldsParent = &BuildSection("Golds", content, "Gold");
+    controller.gemsParent = &BuildSection("Gems", content, "Gems");
+    controller.safeArea = &Stretch("SafeArea", s);
+    auto& dealsPanel = deals.parent()->gameObject().AddComponent<DailyDealsController>();
+    dealsPanel.dealsParent = &deals;
+    dealsPanel.refreshTimeText = countdown;
+
+    Engine::Handle<StoreController> handle(&controller);
+    back.onClick.AddListener(controller, [handle] {
+        if (StoreController* c = handle.Get()) c->OnBackButtonClicked();
+    });
+    return controller;
+}
+
+} // namespace Quellor::Game
