@@ -94,7 +94,8 @@ TEST_F(BoardTouchTests, DroppingOnAnEqualHeroMergesThemWithItsEffectAndText) {
     ASSERT_NE(second, nullptr);
     int merges = 0;
     subscriptions.Add(roster->onCharacterMerge.Subscribe([&](CharacterBase& gone, CharacterBase& kept) {
-        ++merges;
+        // Only the first merge is this pair's; a later hero may even reuse the gone one's memory.
+        if (++merges > 1) return;
         EXPECT_EQ(&gone, second);
         EXPECT_EQ(&kept, first);
     }));

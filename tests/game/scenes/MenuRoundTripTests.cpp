@@ -97,7 +97,8 @@ TEST_F(MenuRoundTripTests, AWonFirstLevelPaysIntoTheMenuBarsAndThePlayButtonLead
                 source.Touch(0, Engine::RectTransform::Of(button->gameObject())->ScreenRect().center());
                 source.NextFrame();
                 source.Release(0);
-                StepSeconds(1.0);
+                StepSeconds(1.0); // the window and its buttons are gone after this
+                break;
             }
     auto* play = Engine::FindObjectOfType<PlayButton>();
     const Engine::Vector2 at = Engine::RectTransform::Of(play->gameObject())->ScreenRect().center();

@@ -133,7 +133,12 @@ TEST_F(MenuSceneScreenshotTest, TheContinueWindowAndAPlaceholderScreenAreReadabl
     ExpectReadable(placeholder, renderer->lastFrame(),
                    menu->GetScreen(Quellor::Game::MenuUIController::ScreenType::ClaimReward)->transform(), 2);
 
-    FindObjectOfType<Quellor::Game::PlayButton>()->Play();
+    // Back on the main screen, where the play button is.
+    menu->SwitchScreen(Quellor::Game::MenuUIController::ScreenType::Main).Forget(*menu);
+    StepSeconds(1.0);
+    auto* play = FindObjectOfType<Quellor::Game::PlayButton>();
+    ASSERT_NE(play, nullptr);
+    play->Play();
     StepSeconds(1.0);
     auto* window = FindObjectOfType<Quellor::Game::ContinueGameWindow>();
     ASSERT_NE(window, nullptr);
