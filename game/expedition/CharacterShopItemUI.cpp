@@ -23,6 +23,20 @@ void CharacterShopItemUI::Setup(std::shared_ptr<ShopItemData> data) {
     if (sprite != nullptr) image->SetSprite(*sprite);
 }
 
+void CharacterShopItemUI::OnHold() {
+    ShopItemUI::OnHold();
+    auto* windows = Tovane::BaseServices::TovaneServices::WindowService();
+    Tovane::BaseServices::Windows::Window* open = nullptr;
+    // A selected board hero's sheet is not replaced by a preview.
+    if (windows == nullptr || windows->IsWindowOpen(CharacterSheetUI::WindowId, open)) return;
+    const CharacterData* hero = characterShopItemData ? characterShopItemData->characterData : nullptr;
+    CharacterSheetUI* sheet = windows->Create<CharacterSheetUI>(CharacterSheetUI::WindowId);
+    if (sheet == nullptr) return;
+    Engine::Handle<CharacterSheetUI> made(sheet);
+    sheet->Show();
+    if (made && hero != nullptr) sheet->Setup(*hero);
+}
+
 void CharacterShopItemUI::OnPointerUp(Engine::PointerEventData& data) {
     ShopItemUI::OnPointerUp(data);
     auto* windows = Tovane::BaseServices::TovaneServices::WindowService();

@@ -1,5 +1,6 @@
 #pragma once
-// A hero offer of the shop: the card with the hero's role icon. Any release closes an open
+// A hero offer of the shop: the card with the hero's role icon. A hold previews the hero in the
+// character sheet window (unless a board hero's sheet is open); any release closes an open
 // character sheet, so a sheet never stays over the shop after a press on an offer.
 #include "game/expedition/ShopItemUI.h"
 
@@ -21,6 +22,7 @@ public:
     const CharacterShopItemData* GetCharacterShopItemData() const { return characterShopItemData.get(); }
 
     void Setup(std::shared_ptr<ShopItemData> data) override;
+    void OnHold() override;
     void OnPointerUp(Engine::PointerEventData& data) override;
 
 private:

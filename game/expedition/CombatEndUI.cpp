@@ -18,6 +18,7 @@
 #include "engine/ui/UITweens.h"
 #include "game/battle/CombatManager.h"
 #include "game/content/RewardConfig.h"
+#include "game/expedition/CombatEndAdsSection.h"
 #include "game/expedition/EndScreenRewardCard.h"
 #include "game/expedition/ExpeditionManager.h"
 #include "game/expedition/PanelFade.h"
@@ -164,8 +165,16 @@ Engine::Task<void> CombatEndUI::Animate(bool forceAnimate) {
         co_await Engine::Delay(200, Engine::DelayType::RealTime);
         co_await FlyTrophies();
     }
-    // Ads are off in this build, so the offer before the button never shows.
-    ShowContinueButton();
+    // The ad offer, when there is one, comes before the continue button.
+    CombatEndAdsSection* ads = adsSection.Get();
+    if (ads != nullptr && CombatEndAdsSection::CanShowAdsSection()) {
+        Engine::Handle<CombatEndUI> self(this);
+        ads->Show([self] {
+            if (self) self->ShowContinueButton();
+        });
+    } else {
+        ShowContinueButton();
+    }
 }
 
 Engine::Task<void> CombatEndUI::CreateRewardCard() {

@@ -19,6 +19,7 @@
 
 namespace Quellor::Game {
 
+class CombatEndAdsSection;
 class TrophyUI;
 
 class CombatEndUI : public Engine::Component {
@@ -46,6 +47,7 @@ public:
     Engine::Handle<Engine::Button> continueButton;
     Engine::Handle<Engine::CanvasGroup> continueButtonCanvasGroup;
     Engine::Handle<Engine::Text> buttonText;
+    Engine::Handle<CombatEndAdsSection> adsSection;
     // The fight trophies of the last set-up, in fight order.
     std::vector<Engine::Handle<TrophyUI>> trophyUIs;
 

@@ -1,5 +1,6 @@
 #pragma once
-// An item offer of the shop. Any release closes an open item detail window.
+// An item offer of the shop. A hold shows the item in the item detail window (unless a board
+// hero's character sheet is open); any release closes an open item detail window.
 #include "game/expedition/ShopItemUI.h"
 
 namespace Quellor::Game {
@@ -8,8 +9,6 @@ class ItemData;
 
 class ItemShopItemUI : public ShopItemUI {
 public:
-    static constexpr const char* ItemDetailWindowId = "item_detail_window";
-
     class ItemShopItemData : public ShopItemData {
     public:
         const ItemData* itemData = nullptr;
@@ -19,6 +18,7 @@ public:
     const ItemShopItemData* GetItemShopItemData() const { return itemShopItemData.get(); }
 
     void Setup(std::shared_ptr<ShopItemData> data) override;
+    void OnHold() override;
     void OnPointerUp(Engine::PointerEventData& data) override;
 
 private:

@@ -11,6 +11,7 @@
 #include "game/expedition/TooltipController.h"
 #include "game/battle/IExpeditionSaveSystem.h"
 #include "game/content/ItemData.h"
+#include "game/expedition/CharacterIndicatorController.h"
 #include "game/expedition/ItemInventory.h"
 
 namespace Quellor::Game {
@@ -64,6 +65,9 @@ void ItemSlotUI::OnDrag(Engine::PointerEventData& data) {
     // A root canvas's world units are screen pixels.
     transform().SetPosition({data.position.x, data.position.y, transform().position().z});
     onDrag = true;
+    // The heroes the item suits best are marked while it is carried.
+    CharacterIndicatorController* indicators = CharacterIndicatorController::Instance();
+    if (indicators != nullptr && itemData != nullptr) indicators->IndicateCharactersWithRoles(itemData->bestRole);
 }
 
 void ItemSlotUI::OnButtonClick() {
@@ -74,6 +78,7 @@ void ItemSlotUI::OnButtonClick() {
 void ItemSlotUI::OnEndDrag(Engine::PointerEventData& data) {
     if (!canDrag) return;
     onDrag = false;
+    if (CharacterIndicatorController* indicators = CharacterIndicatorController::Instance()) indicators->ClearIndicators();
     if (TooltipController* tooltips = TooltipController::Instance()) tooltips->HideTooltip();
     // Only a waiting item is handed over: a slot of a hero's row would otherwise copy the item
     // it shows onto a second hero.

@@ -11,6 +11,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/UITweens.h"
 #include "game/mainmenu/ClaimRewardWindow.h"
+#include "game/online/AdSystem.h"
 #include "game/progression/ChestManager.h"
 #include "game/progression/RewardSystem.h"
 
@@ -123,8 +124,18 @@ void ChestCard::OnCardClick() {
         window->Init(&*chestData, &rewards);
         return;
     }
-    if (CanShowRewardedAd() && chests->GetRemainingUnlockTime(chestData->id).TotalSeconds() > SpeedUpMinSeconds)
-        chests->ModifyChestUnlockTime(chestData->id, SpeedUpPercent);
+    if (!CanShowRewardedAd() || chests->GetRemainingUnlockTime(chestData->id).TotalSeconds() <= SpeedUpMinSeconds) return;
+    // The reward arrives on the main thread; the card may be gone by then, the chest is found by id.
+    AdSystem::Instance()->ShowRewardedAd(
+        [id = chestData->id] {
+            if (ChestManager* manager = ChestManager::Instance()) manager->ModifyChestUnlockTime(id, SpeedUpPercent);
+        },
+        {});
+}
+
+bool ChestCard::CanShowRewardedAd() {
+    const AdSystem* ads = AdSystem::Instance();
+    return ads != nullptr && ads->CanShowRewardedAd();
 }
 
 void ChestCard::DoAnim() {

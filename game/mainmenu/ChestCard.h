@@ -60,9 +60,8 @@ public:
 
 private:
     void InitOrThrow(const Quellor::Game::ChestData& data);
-    // Whether a rewarded video can be shown now. No ad service is built into the game: ads are
-    // reported as disabled, so a locked chest's tap never offers one.
-    static bool CanShowRewardedAd() { return false; }
+    // Whether the ad system has a rewarded video ready to show now.
+    static bool CanShowRewardedAd();
     static void SetShown(Engine::Component* component, bool shown);
 
     std::optional<Quellor::Game::ChestData> chestData;

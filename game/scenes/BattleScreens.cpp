@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/expedition/CharacterSheetUI.h"
+#include "game/expedition/CombatEndAdsSection.h"
 #include "game/expedition/CombatEndUI.h"
 #include "game/expedition/CombatUI.h"
 #include "game/expedition/DialogAnswer.h"
@@ -29,6 +30,7 @@
 #include "game/expedition/VersusUI.h"
 #include "game/menu/BaseButton.h"
 #include "game/menu/GameTutorialHand.h"
+#include "game/scenes/CombatEndAdsBuilder.h"
 
 namespace Quellor::Game {
 
@@ -374,6 +376,7 @@ CombatEndUI& BuildCombatEnd(Engine::Transform& root) {
     end.continueButtonCanvasGroup = &button.gameObject().AddComponent<Engine::CanvasGroup>();
     end.buttonText = &Label(Stretch("Text", button).gameObject(), "Continue", 32);
     engineButton.onClick.AddListener(end, [&end] { end.OnButtonClick(); });
+    end.adsSection = &CombatEndAdsBuilder::Build(screen);
     screen.gameObject().SetActive(false);
     return end;
 }

@@ -4,6 +4,7 @@
 #include "game/battle/CharacterPrefabs.h"
 #include "game/mainmenu/MenuWindowPrefabs.h"
 #include "game/expedition/CharacterSheetPrefabs.h"
+#include "game/expedition/ItemDetailPrefabs.h"
 #include "game/expedition/TooltipPrefabs.h"
 #include "game/mainmenu/MenuScene.h"
 #include "game/mainmenu/ProgressionUITemplates.h"
@@ -26,6 +27,7 @@ void GameScenes::RegisterAll() {
     BattleEffects::RegisterTemplates();
     TooltipPrefabs::RegisterAll();
     CharacterSheetPrefabs::Register();
+    ItemDetailPrefabs::Register();
     FightScene::Register();
     MenuWindowPrefabs::RegisterAll();
     GameScene::Register();

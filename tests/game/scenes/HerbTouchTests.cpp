@@ -29,7 +29,7 @@ void UnlockPotionFeature() {
     ASSERT_TRUE(features->IsUnlocked(FeatureConfig::FeatureType::Potion));
 }
 
-// The shipped levels spawn no herbs yet; these runs use the records' default rounds.
+// These runs use the records' default rounds, whatever the level's own.
 void DefaultSpawnRounds(CampaignLevelData& level) { level.IngredientSpawnRounds = {0, 3, 6, 7}; }
 
 class HerbTouchTests : public BoardTouchFixture {
