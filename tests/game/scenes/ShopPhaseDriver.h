@@ -62,6 +62,7 @@ protected:
         input = std::make_unique<Engine::InputSystem>(&source);
         // The first battle's video tutorial would cover the shop; these players have seen it.
         if (videoTutorialSeen) GameTests::MarkVideoTutorialSeen();
+        if (inRunTutorialsSeen) GameTests::MarkInRunTutorialsSeen();
         GameScenes::RegisterAll();
         Engine::SceneManager::LoadScene(GameScenes::BaseSceneIndex);
         ASSERT_TRUE(this->RunUntil([] { return ExpeditionManager::Instance() != nullptr; }, 600));
@@ -124,6 +125,8 @@ protected:
     bool Shown(const BaseButton* button) const { return button != nullptr && button->gameObject().activeInHierarchy(); }
 
     bool videoTutorialSeen = true;
+    // Likewise the tutorials of the shop phase, which would hide the shop while they talk.
+    bool inRunTutorialsSeen = true;
     Engine::ScriptedInputSource source;
     std::unique_ptr<Engine::InputSystem> input;
     std::unique_ptr<CampaignLevelData> level;

@@ -1,0 +1,16 @@
+#include "game/scenes/GameTutorialBuilder.h"
+
+#include "engine/core/Core.h"
+#include "game/tutorials/BaseGameTutorial.h"
+#include "game/tutorials/GameTutorialAssets.h"
+#include "game/tutorials/GameTutorialManager.h"
+
+namespace Quellor::Game {
+
+GameTutorialManager& GameTutorialBuilder::Build() {
+    auto& manager = Engine::GameObject::Create("GameTutorialManager").AddComponent<GameTutorialManager>();
+    manager.gameTutorials = GameTutorialAssets::LoadAsset();
+    return manager;
+}
+
+} // namespace Quellor::Game
