@@ -38,6 +38,10 @@ void ItemTutorial::PointAtTarget() {
         OnTutorialCompleted();
         return;
     }
+    // The item waits in the shop's bar, so the shop comes back for the drag; hidden, the item
+    // could never be given and the tutorial would keep the shop closed for good.
+    screens->canOpenShop = true;
+    screens->SetupUIs();
     const Engine::Vector2 from = Engine::RectTransformUtility::WorldToScreenPoint(nullptr, slots[0]->transform().position());
     hand->Setup(Engine::Vector3(from.x, from.y, 0.0f), heroes[0]->transform());
 }

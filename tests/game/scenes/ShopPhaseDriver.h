@@ -74,6 +74,7 @@ protected:
         level->MaxWinCount = 3;
         level->startingCharacters = {ConfigDatabase::Game().FindCharacter("barbarian")};
         run->levelData = level.get();
+        if (beforeRun) beforeRun();
         auto& levels = CharacterSystem::Instance()->GetEntity().characterLevels;
         levels.Clear();
         for (const std::string& id : owned) levels.Set(id, 1);
@@ -127,6 +128,8 @@ protected:
     bool videoTutorialSeen = true;
     // Likewise the tutorials of the shop phase, which would hide the shop while they talk.
     bool inRunTutorialsSeen = true;
+    // Runs once the run's objects exist, before its first round starts.
+    std::function<void()> beforeRun;
     Engine::ScriptedInputSource source;
     std::unique_ptr<Engine::InputSystem> input;
     std::unique_ptr<CampaignLevelData> level;
