@@ -21,7 +21,8 @@ Engine::Image& Picture(const char* name, Engine::Transform& parent, const char* 
     Engine::RectTransform& rect = *Engine::RectTransform::Of(go);
     rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect.SetPivot(pivot);
-    rect.SetAnchoredPosition({0, 0});
+    // Just under the button's edge, clear of its label.
+    rect.SetAnchoredPosition({0, -8});
     rect.SetSizeDelta(size);
     auto& image = go.AddComponent<Engine::Image>();
     image.SetSprite(sprite);
@@ -32,12 +33,16 @@ Engine::Image& Picture(const char* name, Engine::Transform& parent, const char* 
 
 GameObject& BuildTapHand(Engine::Transform* parent) {
     auto& root = GameObject::Create<Engine::RectTransform>("TapTutorialHand", parent);
-    Engine::RectTransform::Of(root)->SetSizeDelta({0, 0});
+    // Anchored to the button's lower edge: the finger rests there, below the button's label, and
+    // the hand hangs under the button.
+    Engine::RectTransform& rootRect = *Engine::RectTransform::Of(root);
+    rootRect.SetAnchors({0.5f, 0}, {0.5f, 0});
+    rootRect.SetSizeDelta({0, 0});
     auto& hand = root.AddComponent<Yst::Game::TapTutorialHand>();
-    Engine::Image& circle = Picture("Circle", root.transform(), "circle", {56, 56}, {0.5f, 0.5f});
-    circle.SetColor({1, 1, 1, 0.55f});
-    // The fingertip, near the picture's upper left, rests on the button's centre.
-    Engine::Image& picture = Picture("Hand", root.transform(), "hand", {80, 80}, {0.3f, 0.9f});
+    Engine::Image& circle = Picture("Circle", root.transform(), "circle", {30, 30}, {0.5f, 0.5f});
+    circle.SetColor({1, 1, 1, 0.5f});
+    // The fingertip is near the picture's upper left.
+    Engine::Image& picture = Picture("Hand", root.transform(), "hand", {56, 56}, {0.3f, 0.9f});
     hand.circle = &circle;
     hand.hand = &picture;
     hand.handTransform = Engine::RectTransform::Of(picture.gameObject());
