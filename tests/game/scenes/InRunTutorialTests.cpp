@@ -216,6 +216,24 @@ TEST_F(InRunTutorialTests, AFirstRunMeetsEachTutorialAtItsMomentAndTheNextRunNon
     EXPECT_FALSE(shop->IsHidden());
 }
 
+TEST_F(InRunTutorialTests, WithoutScriptedShopStepsTheWelcomeGoesStraightToTheCombatButton) {
+    Open({Round({})}, 30);
+    ASSERT_FALSE(HasFailure());
+    MeetTutorial("welcome");
+    AnswerAllPages();
+    StepSeconds(0.6);
+    EXPECT_FALSE(DialogShown()) << "no first-purchase pages";
+    EXPECT_FALSE(shop->IsHidden());
+    BaseButton& combatButton = *shop->CombatButton();
+    ASSERT_TRUE(RunUntil([&] { return TapHandOn(combatButton); }, 60));
+    Tap(Centre(*Cards()[0]));
+    StepSeconds(0.6);
+    EXPECT_FALSE(DialogShown()) << "a purchase now is no first purchase";
+    EXPECT_EQ(Running(), "welcome");
+    Tap(Centre(combatButton));
+    EXPECT_EQ(Completed(), std::vector<std::string>{"welcome"});
+}
+
 TEST_F(InRunTutorialTests, TheWelcomeWaitsUntilTheVideoTutorialIsConfirmed) {
     videoTutorialSeen = false;
     Open({Round({Step(ShopType::CharacterShop, 3, false)})}, 30);
