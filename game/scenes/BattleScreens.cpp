@@ -391,9 +391,10 @@ TutorialDialog& BuildTutorialDialog(Engine::Transform& root) {
     Picture(box.gameObject(), "rounded", {0.12f, 0.14f, 0.22f, 0.96f}, true);
     dialog.characterImage =
         &Picture(Rect("Character", box, {0, 1}, {76, -76}, {120, 120}).gameObject(), "icon_swordmaster", Color::White());
-    RectTransform& text = Rect("Text", box, {0, 1}, {148, -16}, {356, 160}, {0, 1});
+    RectTransform& text = Rect("Text", box, {0, 1}, {148, -16}, {356, 128}, {0, 1});
     dialog.dialogText = &Label(text.gameObject(), "", 22, Engine::TextAnchor::UpperLeft);
-    RectTransform& answers = Rect("Answers", box, {0.5f, 0}, {0, 46}, {500, 60});
+    // High enough in the box for a tutorial's tap hand to hang below an answer on screen.
+    RectTransform& answers = Rect("Answers", box, {0.5f, 0}, {0, 90}, {500, 60});
     Row(answers.gameObject(), 12);
     dialog.answerParent = &answers;
     dialog.dialogAnswer = Engine::Prefabs::Find(BattleScreens::DialogAnswerTemplate);

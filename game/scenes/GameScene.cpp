@@ -37,6 +37,7 @@
 #include "game/scenes/ShopPhaseBuilder.h"
 #include "game/scenes/BattleEffects.h"
 #include "game/scenes/VideoTutorialBuilder.h"
+#include "game/scenes/GameTutorialBuilder.h"
 
 namespace Quellor::Game {
 
@@ -164,6 +165,7 @@ void GameScene::Build(Engine::Scene&) {
     TooltipPrefabs::BuildTooltips(canvasObject.transform());
     BattleScreens::Build(canvasObject.transform());
     VideoTutorialBuilder::Build();
+    GameTutorialBuilder::Build();
 }
 
 } // namespace Quellor::Game

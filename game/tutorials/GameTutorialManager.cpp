@@ -5,11 +5,13 @@
 
 #include "BaseScripts/Runtime/SaveService/ISaveService.h"
 #include "BaseScripts/Runtime/TovaneServices.h"
+#include "BaseScripts/Runtime/WindowService/IWindowService.h"
 #include "engine/core/Log.h"
 #include "game/expedition/ExpeditionManager.h"
 #include "game/online/QuellorAnalytics.h"
 #include "game/tutorials/BaseGameTutorial.h"
 #include "game/tutorials/GameTutorialManagerEntity.h"
+#include "game/tutorials/VideoTutorialWindow.h"
 
 namespace Quellor::Game {
 
@@ -36,6 +38,9 @@ void GameTutorialManager::OnDestroy() {
 void GameTutorialManager::CheckAndStartTutorials() {
     const ExpeditionManager* expedition = ExpeditionManager::Instance();
     if (expedition == nullptr || expedition->CurrentState != ExpeditionState::Shop || activeTutorial != nullptr) return;
+    // The first battle's video tutorial covers the shop; a tutorial started under it would hide
+    // the screens and talk where nobody can see it.
+    if (IsVideoTutorialOpen()) return;
     std::vector<std::string> completed;
     if (auto* save = TovaneServices::SaveService())
         if (auto entity = save->GetTypeData<GameTutorialManagerEntity>()) completed = entity->completedTutorials;
@@ -56,6 +61,12 @@ void GameTutorialManager::CheckAndStartTutorials() {
         return;
     }
     QuellorAnalytics::SendTutorialStartedEvent(candidate->TutorialId);
+}
+
+bool GameTutorialManager::IsVideoTutorialOpen() {
+    auto* windows = TovaneServices::WindowService();
+    Tovane::BaseServices::Windows::Window* open = nullptr;
+    return windows != nullptr && windows->IsWindowOpen(VideoTutorialWindow::VideoTutorialWindowId, open);
 }
 
 void GameTutorialManager::OnTutorialCompleted(BaseGameTutorial* tutorial) {

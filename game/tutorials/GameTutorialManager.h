@@ -22,7 +22,9 @@ public:
     BaseGameTutorial* ActiveTutorial() const { return activeTutorial; }
     const std::vector<std::unique_ptr<BaseGameTutorial>>& Copies() const { return copyGameTutorials; }
 
+    // Waits while the video tutorial window is open.
     void CheckAndStartTutorials();
+    static bool IsVideoTutorialOpen();
     // From the tutorial's own completion; one that is not the running tutorial is ignored.
     void OnTutorialCompleted(BaseGameTutorial* tutorial);
 

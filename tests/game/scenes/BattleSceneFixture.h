@@ -19,6 +19,9 @@
 #include "tests/support/EngineFixture.h"
 #include "BaseScripts/Runtime/SaveService/EncryptedSaveHandler.h"
 #include "BaseScripts/Runtime/SaveService/SaveFileKey.h"
+#include "game/tutorials/BaseGameTutorial.h"
+#include "game/tutorials/GameTutorialAssets.h"
+#include "game/tutorials/GameTutorialManagerEntity.h"
 #include "game/tutorials/VideoTutorialController.h"
 
 namespace GameTests {
@@ -56,6 +59,16 @@ inline void MarkVideoTutorialSeen() {
     files.SaveData(Quellor::Game::VideoTutorialController::VideoTutorialCompletedKey, "true");
 }
 
+// A player who has met every in-run tutorial: their ids saved as completed. Written before the
+// game starts, so the shop and the board are the player's alone.
+inline void MarkInRunTutorialsSeen() {
+    Quellor::Game::GameTutorialManagerEntity seen;
+    for (const auto& tutorial : Quellor::Game::GameTutorialAssets::LoadAsset())
+        seen.completedTutorials.push_back(tutorial->TutorialId);
+    Tovane::BaseServices::SaveServices::EncryptedSaveHandler files(Tovane::BaseServices::SaveServices::SaveFileKey);
+    files.SaveData(Quellor::Game::GameTutorialManagerEntity::Key, seen.Serialize());
+}
+
 inline bool StartingHeroesPlaced() {
     auto* roster = Quellor::Game::GameCharacterManager::Instance();
     return roster != nullptr && !roster->LiveCharacters().empty();
@@ -66,6 +79,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         MarkVideoTutorialSeen();
+        MarkInRunTutorialsSeen();
         Quellor::Game::GameScenes::RegisterAll();
         Engine::SceneManager::LoadScene(Quellor::Game::GameScenes::BaseSceneIndex);
         ASSERT_TRUE(RunUntil(StartingHeroesPlaced, 600));

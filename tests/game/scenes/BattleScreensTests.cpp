@@ -62,6 +62,7 @@ protected:
     // The first level's battle scene.
     void Open() {
         GameTests::MarkVideoTutorialSeen();
+        GameTests::MarkInRunTutorialsSeen();
         player = std::make_unique<TestSupport::ScriptedPlayer>(App());
         ASSERT_TRUE(player->Open()) << player->Stall();
         // The guest's profile comes from the player store on a worker: waited for here, so that it

@@ -61,6 +61,7 @@ protected:
     void Open(const std::function<void(CampaignLevelData&)>& adjust = {}, const std::function<void()>& beforeRun = {}) {
         GameScenes::RegisterAll();
         GameTests::MarkVideoTutorialSeen();
+        GameTests::MarkInRunTutorialsSeen();
         Engine::SceneManager::LoadScene(GameScenes::BaseSceneIndex);
         ASSERT_TRUE(RunUntil([] { return ExpeditionManager::Instance() != nullptr; }, 600));
         run = ExpeditionManager::Instance();

@@ -62,6 +62,7 @@ protected:
         input = std::make_unique<Engine::InputSystem>(&source);
         // The first battle's video tutorial would cover the shop; these players have seen it.
         if (videoTutorialSeen) GameTests::MarkVideoTutorialSeen();
+        if (inRunTutorialsSeen) GameTests::MarkInRunTutorialsSeen();
         GameScenes::RegisterAll();
         Engine::SceneManager::LoadScene(GameScenes::BaseSceneIndex);
         ASSERT_TRUE(this->RunUntil([] { return ExpeditionManager::Instance() != nullptr; }, 600));
@@ -73,6 +74,7 @@ protected:
         level->MaxWinCount = 3;
         level->startingCharacters = {ConfigDatabase::Game().FindCharacter("barbarian")};
         run->levelData = level.get();
+        if (beforeRun) beforeRun();
         auto& levels = CharacterSystem::Instance()->GetEntity().characterLevels;
         levels.Clear();
         for (const std::string& id : owned) levels.Set(id, 1);
@@ -124,6 +126,10 @@ protected:
     bool Shown(const BaseButton* button) const { return button != nullptr && button->gameObject().activeInHierarchy(); }
 
     bool videoTutorialSeen = true;
+    // Likewise the tutorials of the shop phase, which would hide the shop while they talk.
+    bool inRunTutorialsSeen = true;
+    // Runs once the run's objects exist, before its first round starts.
+    std::function<void()> beforeRun;
     Engine::ScriptedInputSource source;
     std::unique_ptr<Engine::InputSystem> input;
     std::unique_ptr<CampaignLevelData> level;

@@ -1,0 +1,16 @@
+#pragma once
+// The battle scene's tutorial scheduler with the in-run tutorials read from their asset, and the
+// button registry whose click report and tap hands those tutorials use.
+namespace Quellor::Game {
+
+class GameTutorialManager;
+
+class GameTutorialBuilder {
+public:
+    static constexpr const char* TapHandTemplate = "TapTutorialHand";
+
+    static GameTutorialManager& Build();
+    static void RegisterTemplates();
+};
+
+} // namespace Quellor::Game

@@ -1,0 +1,138 @@
+// The welcome tutorial at 540x960 on the offscreen driver, as a fresh player first sees it: the
+// dialog box with its speaker, its typed page and its answers inside the box and readable, and
+// the tap hand on the first answer without covering the answers' labels.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/expedition/DialogAnswer.h"
+#include "game/expedition/GameUIController.h"
+#include "game/expedition/TutorialDialog.h"
+#include "game/menu/TapTutorialHand.h"
+#include "game/tutorials/BaseGameTutorial.h"
+#include "game/tutorials/GameTutorialManager.h"
+#include "game/tutorials/IngredientCollectTutorial.h"
+#include "game/tutorials/ItemTutorial.h"
+#include "game/tutorials/MergeCharacterTutorial.h"
+#include "game/tutorials/WelcomeTutorial.h"
+#include "tests/engine/sdl/SdlFixture.h"
+#include "tests/game/scenes/ShopPhaseDriver.h"
+
+namespace {
+
+using namespace ShopTests;
+using namespace Quellor::Game;
+
+class TutorialDialogScreenshotTest : public ShopPhaseDriver<SdlTests::SdlFixture> {
+protected:
+    TutorialDialogScreenshotTest() {
+        buildScene = false;
+        inRunTutorialsSeen = false;
+    }
+
+    static Engine::Rect RectOf(const Engine::Component& c) { return Engine::RectTransform::Of(c.gameObject())->ScreenRect(); }
+    static bool Inside(const Engine::Rect& inner, const Engine::Rect& outer) {
+        return inner.xMin() >= outer.xMin() - 0.5f && inner.xMax() <= outer.xMax() + 0.5f &&
+               inner.yMin() >= outer.yMin() - 0.5f && inner.yMax() <= outer.yMax() + 0.5f;
+    }
+    static int Lit(const Engine::PngImage& shot, Engine::Rect r, Engine::Color color) {
+        const SdlTests::Rgb want = SdlTests::ToRgb(color);
+        int lit = 0;
+        for (int y = static_cast<int>(r.yMin()); y < static_cast<int>(r.yMax()); ++y)
+            for (int x = static_cast<int>(r.xMin()); x < static_cast<int>(r.xMax()); ++x)
+                lit += SdlTests::Near(SdlTests::PixelAt(shot, x + 0.5f, y + 0.5f), want, 40) ? 1 : 0;
+        return lit;
+    }
+    void ExpectReadable(const Engine::PngImage& shot, const Engine::Text& text, Engine::Rect frame) {
+        SCOPED_TRACE(text.gameObject().name + " '" + text.text() + "'");
+        EXPECT_TRUE(Inside(RectOf(text), frame));
+        EXPECT_GE(text.resolvedFontSize(), 16) << "legible on a phone";
+        EXPECT_LE(text.preferredHeight(), RectOf(text).height + 1) << "the whole text fits its box";
+        EXPECT_GT(Lit(shot, RectOf(text), text.color()), 20) << "its glyphs are drawn";
+    }
+};
+
+TEST_F(TutorialDialogScreenshotTest, TheWelcomePageItsAnswersAndTheHandReadClearly) {
+    Attach();
+    Open({Round({Step(ShopType::CharacterShop, 3, true)})}, 30);
+    ASSERT_FALSE(HasFailure());
+    TutorialDialog& dialog = *GameUIController::Instance()->TutorialDialog();
+    ASSERT_TRUE(RunUntil([&] { return dialog.Answers().size() >= 2; }, 300));
+    ASSERT_TRUE(
+        RunUntil([&] { return dialog.Answers()[0]->GetComponentInChildren<Yst::Game::TapTutorialHand>() != nullptr; }, 60));
+    StepSeconds(5.0); // the page and the answers are typed out, the hand pulses
+    const Engine::PngImage shot = Shoot("tutorial_dialog.png");
+
+    const Engine::Rect screen{0, 0, 540, 960};
+    const Engine::Rect box = RectOf(*dialog.dialogParent.Get());
+    EXPECT_TRUE(Inside(box, screen));
+    EXPECT_EQ(dialog.dialogText->text(), dialog.dialogQueue[0].dialogtext) << "typed out";
+    ExpectReadable(shot, *dialog.dialogText.Get(), box);
+    EXPECT_TRUE(Inside(RectOf(*dialog.characterImage.Get()), box));
+    EXPECT_FALSE(RectOf(*dialog.characterImage.Get()).Overlaps(RectOf(*dialog.dialogText.Get())));
+
+    std::vector<Engine::Rect> answers;
+    for (const auto& handle : dialog.Answers()) {
+        const DialogAnswer& answer = *handle.Get();
+        const Engine::Rect r = RectOf(answer);
+        EXPECT_TRUE(Inside(r, box));
+        EXPECT_FALSE(r.Overlaps(RectOf(*dialog.dialogText.Get())));
+        for (const Engine::Rect& other : answers) EXPECT_FALSE(r.Overlaps(other));
+        answers.push_back(r);
+        ExpectReadable(shot, *answer.answerText.Get(), r);
+    }
+
+    // The hand points at the first answer from below its label, not over it.
+    const DialogAnswer& first = *dialog.Answers()[0].Get();
+    const auto* hand = first.GetComponentInChildren<Yst::Game::TapTutorialHand>();
+    const Engine::Rect handRect = RectOf(*hand->hand.Get());
+    const Engine::Rect circleRect = RectOf(*hand->circle.Get());
+    EXPECT_TRUE(Inside(handRect, screen));
+    EXPECT_TRUE(circleRect.Overlaps(answers[0])) << "it touches the answer";
+    const Engine::Text& label = *first.answerText.Get();
+    const Engine::Rect labelRect = RectOf(label);
+    const Engine::Rect glyphs{labelRect.x + (labelRect.width - label.preferredWidth()) / 2,
+                              labelRect.y + (labelRect.height - label.preferredHeight()) / 2, label.preferredWidth(),
+                              label.preferredHeight()};
+    EXPECT_FALSE(handRect.Overlaps(glyphs)) << "the label stays readable";
+    EXPECT_FALSE(circleRect.Overlaps(glyphs)) << "the label stays readable";
+}
+
+// Every page of every tutorial fits the box's text area, and every answer its button.
+TEST_F(TutorialDialogScreenshotTest, EveryTutorialPageFitsTheBox) {
+    Open({Round({Step(ShopType::CharacterShop, 3, true)})}, 30);
+    ASSERT_FALSE(HasFailure());
+    TutorialDialog& dialog = *GameUIController::Instance()->TutorialDialog();
+    ASSERT_TRUE(RunUntil([&] { return dialog.Answers().size() >= 2; }, 300));
+    std::vector<TutorialDialog::DialogData> pages;
+    for (const auto& copy : GameTutorialManager::Instance()->Copies()) {
+        auto add = [&pages](const std::vector<TutorialDialog::DialogData>& more) {
+            pages.insert(pages.end(), more.begin(), more.end());
+        };
+        if (auto* welcome = dynamic_cast<WelcomeTutorial*>(copy.get())) {
+            add(welcome->welcomeDialog);
+            add(welcome->firstPurchaseDialog);
+        }
+        if (auto* merge = dynamic_cast<MergeCharacterTutorial*>(copy.get())) add(merge->mergeDialog);
+        if (auto* item = dynamic_cast<ItemTutorial*>(copy.get())) add(item->itemDialog);
+        if (auto* herb = dynamic_cast<IngredientCollectTutorial*>(copy.get())) add(herb->dialog);
+    }
+    ASSERT_GE(pages.size(), 7u);
+    Engine::Text& text = *dialog.dialogText.Get();
+    Engine::Text& answer = *dialog.Answers()[0]->answerText.Get();
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.dialogtext);
+        text.SetText(page.dialogtext);
+        EXPECT_LE(text.preferredHeight(), RectOf(text).height + 1);
+        for (const std::string& label : page.answers) {
+            answer.SetText(label);
+            EXPECT_LE(answer.preferredWidth(), RectOf(answer).width + 1) << label;
+            EXPECT_GE(answer.resolvedFontSize(), 16) << label;
+        }
+    }
+}
+
+} // namespace
