@@ -49,6 +49,7 @@
 #include "game/expedition/PowerUpCard.h"
 #include "game/expedition/ShopUI.h"
 #include "game/mainmenu/CurrencyBar.h"
+#include "game/mainmenu/ExpeditionHistoryCard.h"
 #include "game/mainmenu/MenuUIController.h"
 #include "game/mainmenu/PlayButton.h"
 #include "game/menu/ButtonManager.h"
@@ -177,7 +178,7 @@ protected:
         if (window == nullptr || window->Cards().empty()) return false;
         PowerUpCard* card = window->Cards().front().Get();
         if (!Tappable(card)) return false;
-        if (powerUpsPicked == 0) Shoot("03_power_up.png");
+        if (powerUpsPicked == 0) Shoot("03_power_up_" + std::to_string(powerUpsPicked) + ".png");
         touch->Tap(*Engine::RectTransform::Of(card->gameObject()));
         ++powerUpsPicked;
         StepSeconds(0.5);
@@ -291,6 +292,11 @@ protected:
         if (touch->TapLabelled("Pass")) return true;
         if (touch->TapLabelled("Fight!")) {
             StepSeconds(1.0);
+            if (fights.empty()) {
+                Shoot("03_fight_intro.png");
+                StepSeconds(3.0);
+                Shoot("03_fight.png");
+            }
             return true;
         }
         return false;
@@ -385,6 +391,13 @@ TEST_F(WholeGameTouchTest, ANewPlayerPlaysTheFirstLevelToTheMenuAndStartsTheNext
     ASSERT_NE(saves->GetExpeditionHistoryData(), nullptr);
     ASSERT_EQ(saves->GetExpeditionHistoryData()->historyDatas.size(), 1u);
     EXPECT_FALSE(saves->GetExpeditionHistoryData()->historyDatas.front().characterDatas.empty());
+    // The menu's run history shows it, with the lives it ended with.
+    std::vector<ExpeditionHistoryCard*> cards;
+    for (ExpeditionHistoryCard* card : Engine::FindObjectsOfType<ExpeditionHistoryCard>())
+        if (card->gameObject().activeInHierarchy()) cards.push_back(card);
+    ASSERT_EQ(cards.size(), 1u);
+    ASSERT_TRUE(cards[0]->healthText);
+    EXPECT_EQ(Number(cards[0]->healthText->text()), saves->GetExpeditionHistoryData()->historyDatas.front().health);
 
     // The play button starts the next level.
     const int next = TovaneServices::LevelService()->GetCurrentLevelIndex();
