@@ -153,7 +153,7 @@ protected:
         Engine::Screen::SetDpi(Engine::Screen::DefaultDpi);
     }
 
-    // Screenshots are kept beside the test's binary for a person to look at afterwards.
+    // Screenshots along the way, kept in the folder QUELLOR_E2E_SHOTS names for a person to look at.
     void Shoot(const std::string& name) {
         const char* folder = std::getenv("QUELLOR_E2E_SHOTS");
         if (folder == nullptr || *folder == '\0') return;
