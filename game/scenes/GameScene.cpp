@@ -53,20 +53,26 @@ Engine::Handle<Engine::VirtualCamera> MakeVirtualCamera(const std::string& name,
     return &go.AddComponent<Engine::VirtualCamera>();
 }
 
-void AddShape(GameObject& parent, Engine::ShapeKind kind, Engine::Vector3 position, Engine::Vector3 size,
-              Engine::Color color) {
+Engine::ShapeRenderer& AddShape(GameObject& parent, Engine::ShapeKind kind, Engine::Vector3 position, Engine::Vector3 size,
+                                Engine::Color color) {
     auto& go = GameObject::Create("Scenery", &parent.transform());
     go.transform().SetLocalPosition(position);
     auto& shape = go.AddComponent<Engine::ShapeRenderer>();
     shape.kind = kind;
     shape.size = size;
     shape.color = color;
+    return shape;
 }
+
+// Sorts the meadow behind every other ground shape: ground shapes are painted farther first, and
+// the meadow's middle is nearer than the board's far row, whose cell markers it would cover.
+constexpr float MeadowSortingOffset = -100.0f;
 
 // A meadow around the board: grass under it and a few trees beyond its far edge and sides.
 GameObject& BuildArena(Engine::Transform* parent) {
     auto& root = GameObject::Create(GameScene::ArenaTemplate, parent);
-    AddShape(root, Engine::ShapeKind::GroundQuad, {0, -0.01f, 0}, {14, 1, 9}, {0.32f, 0.5f, 0.27f, 1});
+    AddShape(root, Engine::ShapeKind::GroundQuad, {0, -0.01f, 0}, {14, 1, 9}, {0.32f, 0.5f, 0.27f, 1}).sortingOffset =
+        MeadowSortingOffset;
     const Engine::Color trunk{0.42f, 0.3f, 0.2f, 1};
     const Engine::Color leaves{0.2f, 0.42f, 0.22f, 1};
     for (const Engine::Vector3 at : {Engine::Vector3{-6, 0, 3}, Engine::Vector3{-2.5f, 0, 3.5f},

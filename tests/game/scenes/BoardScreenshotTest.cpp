@@ -41,6 +41,35 @@ void UnlockHerbs() {
         PotionSystem::Instance()->GainPotion(potion, 1);
 }
 
+TEST_F(BoardScreenshotTest, EveryPlayerCellMarkerIsDrawnOverTheMeadow) {
+    Attach();
+    Open();
+    StepSeconds(1.0);
+    Engine::PngImage shot = Shoot("board_cells.png");
+    const Engine::RenderFrame& frame = renderer->lastFrame();
+    ASSERT_EQ(grid->Indicators().size(), 16u);
+    // A hero stands over its cell's middle, its bars over the cell behind.
+    const CellSet taken = grid->GetOccupiedCoordinates();
+    for (const auto& marker : grid->Indicators()) {
+        SCOPED_TRACE(std::to_string(marker->Coordinate().x) + "," + std::to_string(marker->Coordinate().z));
+        const Engine::ShapeRenderer* quad = marker->SpriteRenderer();
+        ASSERT_TRUE(Drawn(frame, quad));
+        // Nothing of the scenery is painted over it: the far row once vanished under the grass.
+        bool after = false;
+        const Engine::RenderCommand* first = frame.CommandsOf(quad).front();
+        const Vector2 at = CellPoint(marker->Coordinate());
+        for (const Engine::RenderCommand& command : frame.commands) {
+            if (&command == first) after = true;
+            const auto* source = dynamic_cast<const Engine::Component*>(command.source);
+            if (after && source != nullptr && source->gameObject().name == "Scenery") {
+                EXPECT_FALSE(frame.Bounds(command).Contains(at)) << "scenery covers the cell";
+            }
+        }
+        const Vector3Int cell = marker->Coordinate();
+        if (!taken.contains(cell) && !taken.contains(cell + Vector3Int{0, 0, -1})) EXPECT_PIXEL(shot, at.x, at.y, quad->color);
+    }
+}
+
 TEST_F(BoardScreenshotTest, TheShopBoardShowsMarkersLabelsAndHerbs) {
     Attach();
     Open([](CampaignLevelData& l) { l.IngredientSpawnRounds = {0}; }, UnlockHerbs);
