@@ -39,6 +39,9 @@
 #include "game/battle/GridController.h"
 #include "game/expedition/CharacterShopItemUI.h"
 #include "game/expedition/CombatEndUI.h"
+#include "game/expedition/DialogAnswer.h"
+#include "game/expedition/Ingredient.h"
+#include "game/expedition/GameIngredientController.h"
 #include "game/expedition/EndScreenRewardCard.h"
 #include "game/expedition/ExpeditionManager.h"
 #include "game/expedition/ExpeditionSaveSystem.h"
@@ -264,10 +267,53 @@ protected:
         return true;
     }
 
+    // With the shop closed by a tutorial, its hand shows what to do: pick a ripe herb, or drag one
+    // of two equal heroes onto the other.
+    bool FollowTutorialHand() {
+        if (auto* herbs = Engine::FindObjectOfType<GameIngredientController>())
+            for (const auto& herb : herbs->SpawnedIngredients())
+                if (herb && herb->IsReady())
+                    if (const auto at = TouchDriver::ScreenPointOf(herb->transform().position())) {
+                        touch->Tap(*at);
+                        StepSeconds(0.5);
+                        return true;
+                    }
+        const auto heroes = GameCharacterManager::Instance()->LiveCharacters();
+        for (std::size_t i = 0; i < heroes.size(); ++i)
+            for (std::size_t j = i + 1; j < heroes.size(); ++j) {
+                CharacterBase* a = heroes[i];
+                CharacterBase* b = heroes[j];
+                if (a->GetCharacterData() != b->GetCharacterData() || a->StarCount != b->StarCount) continue;
+                const auto from = TouchDriver::ScreenPointOf(a->transform().position());
+                const auto to = TouchDriver::ScreenPointOf(b->transform().position());
+                if (!from || !to) continue;
+                touch->Drag(*from, *to, 8, 20);
+                StepSeconds(0.5);
+                ++heroesMerged;
+                return true;
+            }
+        return false;
+    }
+
+    // A tutorial's dialog waits for an answer: the player reads it and taps the first one.
+    bool AnswerTutorial() {
+        for (DialogAnswer* answer : Engine::FindObjectsOfType<DialogAnswer>()) {
+            if (!Tappable(answer) || !answer->answerText) continue;
+            ++tutorialAnswers;
+            const auto* rect = Engine::RectTransform::Of(answer->gameObject());
+            if (rect == nullptr) continue;
+            touch->Tap(*rect);
+            StepSeconds(0.5);
+            return true;
+        }
+        return false;
+    }
+
     // One thing the player does on what the screen shows now; false when there was nothing to do.
     bool Act(bool& runOver) {
         if (OpenWindow(VideoTutorialWindow::VideoTutorialWindowId) != nullptr) return ConfirmVideoTutorial();
         if (PickPowerUp()) return true;
+        if (AnswerTutorial()) return true;
         if (auto* end = Engine::FindObjectOfType<CombatEndUI>(); end != nullptr && !end->IsHidden()) {
             if (!Tappable(end->continueButton.Get())) return false;
             FightEnd seen;
@@ -287,7 +333,8 @@ protected:
             return touch->TapLabelled(seen.button);
         }
         ShopUI* shop = ShopUI::Instance();
-        if (shop == nullptr || shop->IsHidden() || !shop->canvasGroup || shop->canvasGroup->alpha < 0.99f) return false;
+        if (shop == nullptr || shop->IsHidden() || !shop->canvasGroup || shop->canvasGroup->alpha < 0.99f)
+            return FollowTutorialHand();
         if (BuyHero(*shop) || BuyItem(*shop)) return true;
         if (touch->TapLabelled("Pass")) return true;
         if (touch->TapLabelled("Fight!")) {
@@ -342,6 +389,7 @@ protected:
     std::unique_ptr<TouchDriver> touch;
     std::vector<FightEnd> fights;
     std::vector<std::pair<std::string, std::string>> shownRewards;
+    int tutorialAnswers = 0, heroesMerged = 0;
     int powerUpsPicked = 0, heroesBought = 0, heroesPlaced = 0, itemsBought = 0, itemsWorn = 0;
 };
 
