@@ -20,6 +20,7 @@
 #include "game/mainmenu/CardsMenuButton.h"
 #include "game/mainmenu/CurrencyBar.h"
 #include "game/mainmenu/ExpeditionHistoryPanel.h"
+#include "game/mainmenu/LeaguePrefabs.h"
 #include "game/mainmenu/LeagueTabButton.h"
 #include "game/mainmenu/MenuPrefabs.h"
 #include "game/mainmenu/MenuPopupController.h"
@@ -27,6 +28,8 @@
 #include "game/mainmenu/MenuWidgets.h"
 #include "game/mainmenu/PlayButton.h"
 #include "game/mainmenu/PlayerLevelBar.h"
+#include "game/mainmenu/PotionPrefabs.h"
+#include "game/mainmenu/PotionScreenController.h"
 #include "game/mainmenu/ScreenTabButton.h"
 #include "game/mainmenu/TabPanelUI.h"
 #include "game/menu/ButtonManager.h"
@@ -261,6 +264,8 @@ void BuildScreenBar(Engine::Transform& canvas) {
 void MenuScene::Register() {
     Engine::SceneManager::Register(BuildIndex, SceneName, Build);
     MenuPrefabs::RegisterAll();
+    LeaguePrefabs::RegisterAll();
+    PotionPrefabs::RegisterAll();
 }
 
 void MenuScene::Build(Engine::Scene&) {
@@ -300,8 +305,7 @@ void MenuScene::Build(Engine::Scene&) {
                                                                                   "Your chests will be\nopened here.")});
     controller.screens.push_back(
         {ScreenType::Store, &MakePlaceholderScreen("StoreScreen", screensRoot, "Store", "The store will open\nhere soon.")});
-    controller.screens.push_back({ScreenType::Potion, &MakePlaceholderScreen("PotionsScreen", screensRoot, "Potions",
-                                                                             "Your potions and the cauldron\nwill be here.")});
+    controller.screens.push_back({ScreenType::Potion, static_cast<BaseScreen*>(&PotionPrefabs::BuildScreen(screensRoot))});
 
     // The visit's popup (the name window, the news) is chosen when the arrival sequence says so.
     auto& popups = canvasObject.AddComponent<MenuPopupController>();
