@@ -1,5 +1,6 @@
 #include "game/mainmenu/LeaderboardWindow.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "BaseScripts/Runtime/PoolService/IPoolService.h"
@@ -70,6 +71,10 @@ LeaguePlayerUIItem* LeaderboardWindow::SpawnLeaguePlayerUIItem(int index, const 
     auto* pool = TovaneServices::PoolService();
     Engine::RectTransform* parent = leaguePlayersParent.Get();
     if (pool == nullptr || parent == nullptr) return nullptr;
+    // Room for a whole board and the player's own row, whatever the pool's default size.
+    const LeaderboardSystem* leagues = LeaderboardSystem::Instance();
+    const int rows = leagues != nullptr ? leagues->LeaguePlayerCount + 1 : 0;
+    if (rows > 0) pool->InitializePool(leaguePlayerUIItemTemplate, 0, std::max(rows, 100));
     auto* row = pool->Spawn<LeaguePlayerUIItem>(leaguePlayerUIItemTemplate);
     if (row == nullptr) return nullptr;
     row->transform().SetParent(parent, false);

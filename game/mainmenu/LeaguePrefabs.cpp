@@ -69,7 +69,12 @@ GameObject& BuildWindow(Engine::Transform* parent) {
     Engine::Transform& p = panel.transform();
     window.leagueIcon = &Picture("LeagueIcon", p, {0.5f, 1}, {-150, -52}, {60, 60}, "feature_leagues");
     window.leagueTitle =
-        &Label("LeagueTitle", p, {0.5f, 1}, {40, -52}, {300, 56}, "League Loading", 34, Engine::TextAnchor::MiddleLeft);
+        &Label("LeagueTitle", p, {0.5f, 1}, {40, -52}, {330, 56}, "League Loading", 34, Engine::TextAnchor::MiddleLeft);
+    // A long league name shrinks onto one line.
+    window.leagueTitle->SetWordWrap(false);
+    window.leagueTitle->SetEnableAutoSizing(true);
+    window.leagueTitle->SetFontSizeMin(20);
+    window.leagueTitle->SetFontSizeMax(34);
     window.leagueTitle->SetFontStyle(Engine::FontStyle::Bold);
 
     auto& viewport = Fill("PlayersViewport", p, {20, 110}, {20, 100});

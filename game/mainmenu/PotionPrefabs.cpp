@@ -46,6 +46,14 @@ Engine::Text& SmallName(Engine::Transform& parent, Engine::Vector2 position, Eng
     return name;
 }
 
+// Counts stay on one line: a hundred herbs must not wrap.
+Engine::Text& CountLabel(Engine::Transform& parent, Engine::Vector2 anchor, Engine::Vector2 position, Engine::Vector2 size) {
+    Engine::Text& count = Label("Count", parent, anchor, position, size, "0", 20, Engine::TextAnchor::MiddleRight);
+    count.SetWordWrap(false);
+    count.SetColor(CountColor);
+    return count;
+}
+
 IngredientSlotUI& IngredientSlot(const char* name, Engine::Transform* parent, IngredientSlotUI::IngredientSlotType type) {
     GameObject& go = SlotRoot(name, parent, {96, 116});
     auto& slot = go.AddComponent<IngredientSlotUI>();
@@ -54,8 +62,7 @@ IngredientSlotUI& IngredientSlot(const char* name, Engine::Transform* parent, In
     slot.iconImage = &Picture("Icon", go.transform(), {0.5f, 1}, {0, -34}, {56, 56}, "white");
     slot.iconImage->raycastTarget = false;
     slot.nameText = &SmallName(go.transform(), {0, 24}, {90, 40});
-    slot.countText = &Label("Count", go.transform(), {1, 1}, {-18, -14}, {34, 26}, "0", 20, Engine::TextAnchor::MiddleRight);
-    slot.countText->SetColor(CountColor);
+    slot.countText = &CountLabel(go.transform(), {1, 1}, {-28, -14}, {50, 26});
     return slot;
 }
 
@@ -77,8 +84,7 @@ GameObject& BuildSmallIngredientSlot(Engine::Transform* parent) {
     slot.buttonId = PotionPrefabs::SmallIngredientSlotTemplate;
     slot.iconImage = &Picture("Icon", go.transform(), {0.5f, 0.5f}, {-6, 4}, {44, 44}, "white");
     slot.iconImage->raycastTarget = false;
-    slot.countText = &Label("Count", go.transform(), {1, 0}, {-14, 14}, {26, 24}, "0", 20, Engine::TextAnchor::MiddleRight);
-    slot.countText->SetColor(CountColor);
+    slot.countText = &CountLabel(go.transform(), {1, 0}, {-22, 14}, {40, 24});
     return go;
 }
 
@@ -89,8 +95,7 @@ GameObject& BuildPotionSlot(Engine::Transform* parent) {
     slot.iconImage = &Picture("Icon", go.transform(), {0.5f, 1}, {0, -34}, {56, 56}, "white");
     slot.iconImage->raycastTarget = false;
     slot.nameText = &SmallName(go.transform(), {0, 24}, {90, 40});
-    slot.countText = &Label("Count", go.transform(), {1, 1}, {-18, -14}, {34, 26}, "0", 20, Engine::TextAnchor::MiddleRight);
-    slot.countText->SetColor(CountColor);
+    slot.countText = &CountLabel(go.transform(), {1, 1}, {-28, -14}, {50, 26});
     return go;
 }
 
@@ -221,10 +226,10 @@ PotionScreenController& PotionPrefabs::BuildScreen(Engine::Transform& parent) {
     screen.brewTimeText->SetFontStyle(Engine::FontStyle::Bold);
     current.SetActive(false);
 
-    screen.selectedIngredientSlotParent = &SlotRow("SelectedIngredients", t, -520, {520, 70}, 8);
+    screen.selectedIngredientSlotParent = &SlotRow("SelectedIngredients", t, -512, {520, 70}, 8);
     screen.smallIngredientSlotTemplate = Engine::Prefabs::Find(SmallIngredientSlotTemplate);
-    Label("IngredientsTitle", t, {0.5f, 1}, {0, -574}, {480, 32}, "Ingredients", 24).SetColor(DimTextColor);
-    screen.ingredientSlotParent = &SlotRow("IngredientSlots", t, -646, {520, 116}, 8);
+    Label("IngredientsTitle", t, {0.5f, 1}, {0, -566}, {480, 32}, "Ingredients", 24).SetColor(DimTextColor);
+    screen.ingredientSlotParent = &SlotRow("IngredientSlots", t, -645, {520, 116}, 8);
     screen.ingredientSlotTemplate = Engine::Prefabs::Find(IngredientSlotTemplate);
     return screen;
 }
