@@ -24,6 +24,7 @@
 #include "game/mainmenu/LeagueTabButton.h"
 #include "game/mainmenu/MenuPrefabs.h"
 #include "game/mainmenu/MenuPopupController.h"
+#include "game/mainmenu/MenuPotionButton.h"
 #include "game/mainmenu/MenuUIController.h"
 #include "game/mainmenu/MenuWidgets.h"
 #include "game/mainmenu/PlayButton.h"
@@ -245,7 +246,14 @@ void BuildScreenBar(Engine::Transform& canvas) {
     x += step;
     const TabSpec potions{"potions_tab", "Potions", "feature_potions", ScreenType::Potion,
                           Feature(FeatureConfig::FeatureType::Potion)};
-    BuildTab<ScreenTabButton>(bar, potions, x, panel).tabPanel = &panel;
+    auto& potionTab = BuildTab<MenuPotionButton>(bar, potions, x, panel);
+    potionTab.tabPanel = &panel;
+    // Marks a brewed potion waiting in the cauldron.
+    Engine::Image& ready =
+        Picture("PotionReady", potionTab.transform(), {1, 1}, {-14, -14}, {22, 22}, "circle", {0.9f, 0.25f, 0.2f, 1});
+    Label("Mark", ready.transform(), {0.5f, 0.5f}, {0, 0}, {22, 22}, "!", 16);
+    ready.gameObject().SetActive(false);
+    potionTab.newNotification = &ready.gameObject();
     x += step;
     // The league board is a window, not a screen: its tab opens it and carries the player's cups.
     const TabSpec leagues{"leagues_tab", "Leagues", "feature_leagues", ScreenType::Main,

@@ -9,6 +9,8 @@
 #include "game/mainmenu/IngredientSlotUI.h"
 #include "game/mainmenu/PotionScreenController.h"
 #include "game/mainmenu/PotionSlotUI.h"
+#include "game/progression/FeatureSystem.h"
+#include "game/progression/PlayerLevelSystem.h"
 #include "game/progression/PotionSystem.h"
 #include "tests/game/mainmenu/MenuFixture.h"
 #include "tests/support/TouchDriver.h"
@@ -152,6 +154,29 @@ TEST_F(PotionScreenTests, APotionSlotOpensItsRecipeAndASecondTapClosesIt) {
     EXPECT_TRUE(finger.TapLabelled("Close"));
     StepSeconds(0.5);
     EXPECT_EQ(TestSupport::TouchDriver::FindControlLabelled("Close"), nullptr);
+}
+
+TEST_F(PotionScreenTests, ABrewReadyWhenTheMenuOpensIsMarkedOnThePotionsTabWhichOpensTheScreen) {
+    skipped = 400; // the healing potion brewed for 5 minutes, started at the clock's start
+    OpenMenu([this] {
+        Currency().ModifyCurrency("exp", 100000, false);
+        FeatureSystem::Instance()->OnPlayerLevelUp(PlayerLevelSystem::Instance()->GetCurrentPlayerLevel());
+        PotionSystem& potions = *PotionSystem::Instance();
+        potions.GainIngredient("red_herb", 2);
+        potions.UnlockPotion("healing_potion");
+        skipped = 0;
+        potions.BrewPotion(*potions.GetPotionDataById("healing_potion"));
+        skipped = 400;
+    });
+    SettleArrival();
+    EXPECT_TRUE(Find("PotionReady")->gameObject().activeInHierarchy());
+    Tap("potions_tab");
+    ASSERT_TRUE(RunUntil([&] { return !menu->IsSwitching(); }, 120));
+    ASSERT_EQ(menu->CurrentScreenData()->ScreenType, ScreenType::Potion);
+    cauldron = Engine::FindObjectOfType<CauldronController>();
+    ASSERT_NE(cauldron, nullptr);
+    EXPECT_EQ(Shown(cauldron->cauldronText.Get()), "Tap to collect");
+    EXPECT_TRUE(cauldron->fire->activeSelf());
 }
 
 } // namespace
