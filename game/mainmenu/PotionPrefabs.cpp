@@ -114,14 +114,14 @@ GameObject& BuildDetailWindow(Engine::Transform* parent) {
     root.AddComponent<Engine::CanvasGroup>();
     root.AddComponent<Engine::Image>().SetColor({0.02f, 0.03f, 0.06f, 0.85f});
     auto& window = root.AddComponent<PotionDetailWindow>();
-    Engine::Image& panel = Picture("Panel", root.transform(), {0.5f, 0.5f}, {0, 0}, {460, 470}, "rounded", PanelColor);
+    Engine::Image& panel = Picture("Panel", root.transform(), {0.5f, 0.5f}, {0, 0}, {460, 530}, "rounded", PanelColor);
     Engine::Transform& p = panel.transform();
     window.potionIcon = &Picture("Icon", p, {0.5f, 1}, {0, -70}, {96, 96}, "white");
     window.potionTitle = &Label("Title", p, {0.5f, 1}, {0, -150}, {420, 44}, "", 32);
     window.potionDescription = &Label("Description", p, {0.5f, 1}, {0, -215}, {420, 70}, "", 22);
     window.potionDescription->SetColor(DimTextColor);
     window.potionDescription->SetWordWrap(true);
-    auto& ingredients = Rect("Ingredients", p, {0.5f, 0}, {0, 165}, {420, 116});
+    auto& ingredients = Rect("Ingredients", p, {0.5f, 0}, {0, 190}, {420, 116});
     auto& row = ingredients.gameObject().AddComponent<Engine::HorizontalLayoutGroup>();
     row.SetSpacing(10);
     row.SetChildAlignment(Engine::TextAnchor::MiddleCenter);

@@ -1,5 +1,5 @@
 // Renders the potion screen of the menu at 540x960 for a player with every potion unlocked and a
-// few ingredients: once with a recipe standing in the cauldron, once while it brews, and checks
+// few ingredients: once with a recipe standing in the cauldron, once while it brews, and a potion's recipe window, and checks
 // that each label a player reads is on screen, uncut, legible and clear of the others.
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include "game/mainmenu/CauldronController.h"
 #include "game/mainmenu/MenuScene.h"
 #include "game/mainmenu/MenuUIController.h"
+#include "game/mainmenu/PotionDetailWindow.h"
 #include "game/mainmenu/PotionScreenController.h"
 #include "game/mainmenu/PotionSlotUI.h"
 #include "game/progression/PotionSystem.h"
@@ -55,15 +56,15 @@ protected:
         StepSeconds(1.2);
     }
 
-    void ExpectReadable(const std::string& file) {
+    void ExpectReadable(const std::string& file) { ExpectReadable(file, screen->transform()); }
+    void ExpectReadable(const std::string& file, const Transform& root) {
         PngImage shot = Shoot(file);
         ASSERT_EQ(shot.width, 540);
         std::vector<const Text*> labels;
         for (const Text* text : FindObjectsOfType<Text>())
-            if (!text->text().empty() && text->transform().IsChildOf(screen->transform()) &&
-                CanvasGroup::GroupAlpha(text->gameObject()) > 0.99f)
+            if (!text->text().empty() && text->transform().IsChildOf(root) && CanvasGroup::GroupAlpha(text->gameObject()) > 0.99f)
                 labels.push_back(text);
-        ASSERT_GE(labels.size(), 10u);
+        ASSERT_GE(labels.size(), 4u);
         const Rect screenRect{0, 0, 540, 960};
         for (const Text* text : labels) {
             SCOPED_TRACE(text->gameObject().name + " '" + text->text() + "'");
@@ -104,6 +105,18 @@ TEST_F(PotionScreenScreenshotTest, TheCauldronBrewingIsReadable) {
     ASSERT_TRUE(PotionSystem::Instance()->IsThereBrewingPotion());
     StepSeconds(1.0);
     ExpectReadable("cauldron_brewing.png");
+}
+
+TEST_F(PotionScreenScreenshotTest, ThePotionDetailWindowIsReadable) {
+    Attach();
+    ASSERT_NO_FATAL_FAILURE(OpenPotionScreen());
+    ASSERT_GE(screen->CurrentPotionSlots().size(), 5u);
+    screen->CurrentPotionSlots()[4]->BaseOnClick(); // the swiftness potion: the longest recipe
+    StepSeconds(1.0);
+    auto* window = FindObjectOfType<PotionDetailWindow>();
+    ASSERT_NE(window, nullptr);
+    screen = nullptr;
+    ExpectReadable("potion_detail.png", window->transform());
 }
 
 } // namespace
