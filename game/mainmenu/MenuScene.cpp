@@ -21,7 +21,9 @@
 #include "game/mainmenu/CurrencyBar.h"
 #include "game/mainmenu/ExpeditionHistoryPanel.h"
 #include "game/mainmenu/LeaguePrefabs.h"
+#include "game/mainmenu/LeaguePlayerUIItem.h"
 #include "game/mainmenu/LeagueTabButton.h"
+#include "game/mainmenu/MenuLeadeboardButton.h"
 #include "game/mainmenu/MenuPrefabs.h"
 #include "game/mainmenu/MenuPopupController.h"
 #include "game/mainmenu/MenuPotionButton.h"
@@ -258,11 +260,23 @@ void BuildScreenBar(Engine::Transform& canvas) {
     // The league board is a window, not a screen: its tab opens it and carries the player's cups.
     const TabSpec leagues{"leagues_tab", "Leagues", "feature_leagues", ScreenType::Main,
                           Feature(FeatureConfig::FeatureType::Leaderboard)};
-    auto& league = BuildTab<LeagueTabButton>(bar, leagues, x, panel);
+    auto& league = BuildTab<MenuLeadeboardButton>(bar, leagues, x, panel);
     league.windowId = MenuScene::LeaderboardWindowId;
     league.cupText = &Label("Cups", league.transform(), {1, 1}, {-22, -13}, {38, 20}, "0", 16, Engine::TextAnchor::MiddleRight);
     league.cupText->SetColor({1.0f, 0.85f, 0.35f, 1});
     league.hideIfFeatureLocked.emplace_back(&league.cupText->gameObject());
+    // The player's rank on the board, opposite the cups; the tab's label names the league.
+    auto& rank = Rect("OwnRank", league.transform(), {0, 1}, {22, -13}, {38, 20});
+    auto& row = rank.gameObject().AddComponent<LeaguePlayerUIItem>();
+    row.indexText = &Label("Rank", rank, {0.5f, 0.5f}, {0, 0}, {38, 20}, "", 16, Engine::TextAnchor::MiddleLeft);
+    rank.gameObject().SetActive(false);
+    league.leaguePlayerUI = &row;
+    if (Engine::Transform* label = league.transform().Find("Label")) {
+        league.leagueText = label->gameObject().GetComponent<Engine::Text>();
+        league.leagueText->SetEnableAutoSizing(true);
+        league.leagueText->SetFontSizeMin(12);
+        league.leagueText->SetFontSizeMax(18);
+    }
     // The lock overlay stays on top of the count.
     if (Engine::GameObject* lock = league.lockGroup.Get()) lock->transform().SetAsLastSibling();
 }

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "game/mainmenu/MenuLeadeboardButton.h"
+#include "game/mainmenu/MenuWidgets.h"
 #include "tests/game/mainmenu/LeagueHarness.h"
 #include "tests/support/EngineFixture.h"
 
@@ -18,6 +21,22 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(StartLeagues());
+    }
+
+    // The league tab as the menu builds it, with its rank badge and its label.
+    MenuLeadeboardButton& MakeButton() {
+        Engine::GameObject& canvas = Engine::GameObject::Create<Engine::RectTransform>("Canvas");
+        canvas.AddComponent<Engine::Canvas>();
+        Engine::GameObject& go =
+            MenuWidgets::Button("LeagueTab", canvas.transform(), {0.5f, 0.5f}, {0, 0}, {86, 92}, "tab_passive");
+        auto& button = go.AddComponent<MenuLeadeboardButton>();
+        button.leagueText = &MenuWidgets::Label("Label", go.transform(), {0.5f, 0}, {0, 16}, {86, 26}, "Leagues", 18);
+        auto& rank = MenuWidgets::Rect("OwnRank", go.transform(), {0, 1}, {22, -13}, {38, 20});
+        auto& row = rank.gameObject().AddComponent<LeaguePlayerUIItem>();
+        row.indexText = &MenuWidgets::Label("Rank", rank, {0.5f, 0.5f}, {0, 0}, {38, 20}, "", 16);
+        button.leaguePlayerUI = &row;
+        rank.gameObject().SetActive(false);
+        return button;
     }
 
     LeaderboardWindow* OpenBoard() {
@@ -97,6 +116,29 @@ TEST_F(LeaderboardWindowTests, ABoardStillLoadingIsAbandonedWhenTheWindowClosesO
     StepSeconds(1.0);
     EXPECT_TRUE(ShownRows().empty());
     EXPECT_EQ(logs->Count(Engine::LogLevel::Error), 0);
+}
+
+TEST_F(LeaderboardWindowTests, TheLeagueTabNamesTheLeagueAndShowsThePlayersRank) {
+    MenuLeadeboardButton& button = MakeButton();
+    ASSERT_TRUE(WaitFor([&] { return button.LeaguePlayerUIItem()->gameObject().activeSelf(); }));
+    EXPECT_EQ(button.LeaguePlayerUIItem()->indexText->text(), std::to_string(ownRank));
+    EXPECT_EQ(button.leagueText->text(), "Meadow League");
+}
+
+TEST_F(LeaderboardWindowTests, ALeagueTabDestroyedOrReloadedWhileTheBoardLoadsLeavesNothingBehind) {
+    MenuLeadeboardButton& reloaded = MakeButton();
+    StepFrames(1);                                                // started: the first load waits for the store
+    profiles->OnPlayerDataUpdated.Raise(*profiles->PlayerData()); // a second load replaces it
+    ASSERT_TRUE(WaitFor([&] { return reloaded.LeaguePlayerUIItem()->gameObject().activeSelf(); }));
+    EXPECT_EQ(reloaded.LeaguePlayerUIItem()->indexText->text(), std::to_string(ownRank));
+
+    leagues->GetData().lastFetchTime = 0; // stale: the next load queries the store again
+    MenuLeadeboardButton& destroyed = MakeButton();
+    StepFrames(1);
+    Engine::Destroy(&destroyed.gameObject());
+    StepSeconds(1.0);
+    EXPECT_EQ(logs->Count(Engine::LogLevel::Error), 0);
+    EXPECT_EQ(logs->Count("HANDLED"), 0);
 }
 
 } // namespace
