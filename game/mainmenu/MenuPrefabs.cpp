@@ -122,23 +122,6 @@ GameObject& BuildContinueWindow(Engine::Transform* parent) {
     return root;
 }
 
-// Stands in for the league board until it is built: says so, and closes.
-GameObject& BuildLeaguePlaceholderWindow(Engine::Transform* parent) {
-    GameObject& root = WindowRoot(MenuPrefabs::LeaguePlaceholderWindowTemplate, parent);
-    auto& window = root.AddComponent<Tovane::BaseServices::Windows::Window>();
-    Engine::Image& panel = Picture("Panel", root.transform(), {0.5f, 0.5f}, {0, 0}, {460, 300}, "rounded", PanelColor);
-    Engine::Transform& p = panel.transform();
-    Label("Title", p, {0.5f, 1}, {0, -45}, {420, 50}, "Leagues", 34);
-    Label("Body", p, {0.5f, 0.5f}, {0, 20}, {420, 70}, "The league board is not\navailable yet.", 24);
-    const Engine::Handle<Tovane::BaseServices::Windows::Window> handle(&window);
-    WindowButton("CloseButton", p, {0, 60}, "Close", {0.3f, 0.45f, 0.75f, 1})
-        .GetComponent<Engine::Button>()
-        ->onClick.AddListener(window, [handle] {
-            if (auto* w = handle.Get()) w->Close();
-        });
-    return root;
-}
-
 GameObject& BuildHistoryCharacterCard(Engine::Transform* parent) {
     auto& go = GameObject::Create<Engine::RectTransform>(MenuPrefabs::HistoryCharacterCardTemplate, parent);
     Engine::RectTransform::Of(go)->SetSizeDelta({60, 76});
@@ -183,7 +166,6 @@ void MenuPrefabs::RegisterAll() {
     Engine::Prefabs::Register(FeatureSlotTemplate, BuildFeatureSlot);
     Engine::Prefabs::Register(LevelUpWindowTemplate, BuildLevelUpWindow);
     Engine::Prefabs::Register(ContinueWindowTemplate, BuildContinueWindow);
-    Engine::Prefabs::Register(LeaguePlaceholderWindowTemplate, BuildLeaguePlaceholderWindow);
     Engine::Prefabs::Register(HistoryCharacterCardTemplate, BuildHistoryCharacterCard);
     Engine::Prefabs::Register(HistoryCardTemplate, BuildHistoryCard);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The menu's templates: its windows (level-up, continue, the league placeholder), the level-up
+// The menu's templates: its windows (level-up, continue), the level-up
 // window's slot, the run history's cards and the particle its fly-ins are made of.
 namespace Quellor::Game {
 
@@ -8,7 +8,6 @@ struct MenuPrefabs {
     static constexpr const char* LevelUpWindowTemplate = "LevelUpWindow";
     static constexpr const char* FeatureSlotTemplate = "LevelUpFeatureSlot";
     static constexpr const char* ContinueWindowTemplate = "ContinueGameWindow";
-    static constexpr const char* LeaguePlaceholderWindowTemplate = "LeaguePlaceholderWindow";
     static constexpr const char* HistoryCardTemplate = "ExpeditionHistoryCard";
     static constexpr const char* HistoryCharacterCardTemplate = "ExpeditionHistoryCharacterCard";
 

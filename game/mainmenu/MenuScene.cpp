@@ -20,7 +20,10 @@
 #include "game/mainmenu/CardsMenuButton.h"
 #include "game/mainmenu/CurrencyBar.h"
 #include "game/mainmenu/ExpeditionHistoryPanel.h"
+#include "game/mainmenu/LeaguePrefabs.h"
+#include "game/mainmenu/LeaguePlayerUIItem.h"
 #include "game/mainmenu/LeagueTabButton.h"
+#include "game/mainmenu/MenuLeadeboardButton.h"
 #include "game/mainmenu/MenuPrefabs.h"
 #include "game/mainmenu/MenuPopupController.h"
 #include "game/mainmenu/BuildCharacterScreen.h"
@@ -30,10 +33,13 @@
 #include "game/mainmenu/DetailedCardMenuController.h"
 #include "game/mainmenu/StoreController.h"
 #include "game/mainmenu/StoreScreenBuilder.h"
+#include "game/mainmenu/MenuPotionButton.h"
 #include "game/mainmenu/MenuUIController.h"
 #include "game/mainmenu/MenuWidgets.h"
 #include "game/mainmenu/PlayButton.h"
 #include "game/mainmenu/PlayerLevelBar.h"
+#include "game/mainmenu/PotionPrefabs.h"
+#include "game/mainmenu/PotionScreenController.h"
 #include "game/mainmenu/ScreenTabButton.h"
 #include "game/mainmenu/TabPanelUI.h"
 #include "game/menu/ButtonManager.h"
@@ -136,16 +142,6 @@ BaseScreen& Hidden(BaseScreen& screen) {
     group->interactable = false;
     group->blocksRaycasts = false;
     screen.gameObject().SetActive(false);
-    return screen;
-}
-
-// A screen whose content is not built yet: it says what it will hold.
-BaseScreen& MakePlaceholderScreen(const std::string& name, Engine::Transform& parent, const std::string& title,
-                                  const std::string& body) {
-    BaseScreen& screen = MakeScreen(name, parent, false);
-    Engine::Image& panel = Picture("Panel", screen.transform(), {0.5f, 0.5f}, {0, 40}, {460, 300}, "rounded", PanelColor);
-    Label("Title", panel.transform(), {0.5f, 1}, {0, -50}, {420, 56}, title, 38);
-    Label("Body", panel.transform(), {0.5f, 0.5f}, {0, -20}, {420, 120}, body, 24).SetColor(DimTextColor);
     return screen;
 }
 
@@ -262,16 +258,35 @@ void BuildScreenBar(Engine::Transform& canvas) {
     x += step;
     const TabSpec potions{"potions_tab", "Potions", "feature_potions", ScreenType::Potion,
                           Feature(FeatureConfig::FeatureType::Potion)};
-    BuildTab<ScreenTabButton>(bar, potions, x, panel).tabPanel = &panel;
+    auto& potionTab = BuildTab<MenuPotionButton>(bar, potions, x, panel);
+    potionTab.tabPanel = &panel;
+    // Marks a brewed potion waiting in the cauldron.
+    Engine::Image& ready =
+        Picture("PotionReady", potionTab.transform(), {1, 1}, {-14, -14}, {22, 22}, "circle", {0.9f, 0.25f, 0.2f, 1});
+    Label("Mark", ready.transform(), {0.5f, 0.5f}, {0, 0}, {22, 22}, "!", 16);
+    ready.gameObject().SetActive(false);
+    potionTab.newNotification = &ready.gameObject();
     x += step;
     // The league board is a window, not a screen: its tab opens it and carries the player's cups.
     const TabSpec leagues{"leagues_tab", "Leagues", "feature_leagues", ScreenType::Main,
                           Feature(FeatureConfig::FeatureType::Leaderboard)};
-    auto& league = BuildTab<LeagueTabButton>(bar, leagues, x, panel);
+    auto& league = BuildTab<MenuLeadeboardButton>(bar, leagues, x, panel);
     league.windowId = MenuScene::LeaderboardWindowId;
     league.cupText = &Label("Cups", league.transform(), {1, 1}, {-22, -13}, {38, 20}, "0", 16, Engine::TextAnchor::MiddleRight);
     league.cupText->SetColor({1.0f, 0.85f, 0.35f, 1});
     league.hideIfFeatureLocked.emplace_back(&league.cupText->gameObject());
+    // The player's rank on the board, opposite the cups; the tab's label names the league.
+    auto& rank = Rect("OwnRank", league.transform(), {0, 1}, {22, -13}, {38, 20});
+    auto& row = rank.gameObject().AddComponent<LeaguePlayerUIItem>();
+    row.indexText = &Label("Rank", rank, {0.5f, 0.5f}, {0, 0}, {38, 20}, "", 16, Engine::TextAnchor::MiddleLeft);
+    rank.gameObject().SetActive(false);
+    league.leaguePlayerUI = &row;
+    if (Engine::Transform* label = league.transform().Find("Label")) {
+        league.leagueText = label->gameObject().GetComponent<Engine::Text>();
+        league.leagueText->SetEnableAutoSizing(true);
+        league.leagueText->SetFontSizeMin(12);
+        league.leagueText->SetFontSizeMax(18);
+    }
     // The lock overlay stays on top of the count.
     if (Engine::GameObject* lock = league.lockGroup.Get()) lock->transform().SetAsLastSibling();
 }
@@ -281,6 +296,8 @@ void BuildScreenBar(Engine::Transform& canvas) {
 void MenuScene::Register() {
     Engine::SceneManager::Register(BuildIndex, SceneName, Build);
     MenuPrefabs::RegisterAll();
+    LeaguePrefabs::RegisterAll();
+    PotionPrefabs::RegisterAll();
 }
 
 void MenuScene::Build(Engine::Scene&) {
@@ -323,8 +340,7 @@ void MenuScene::Build(Engine::Scene&) {
         if (MenuUIController* m = menu.Get()) m->SwitchScreen(ScreenType::Main).Forget(*m);
     };
     controller.screens.push_back({ScreenType::Store, &Hidden(store)});
-    controller.screens.push_back({ScreenType::Potion, &MakePlaceholderScreen("PotionsScreen", screensRoot, "Potions",
-                                                                             "Your potions and the cauldron\nwill be here.")});
+    controller.screens.push_back({ScreenType::Potion, static_cast<BaseScreen*>(&PotionPrefabs::BuildScreen(screensRoot))});
 
     // The visit's popup (the name window, the news) is chosen when the arrival sequence says so.
     auto& popups = canvasObject.AddComponent<MenuPopupController>();
