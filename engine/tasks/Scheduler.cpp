@@ -34,6 +34,7 @@ Scheduler::~Scheduler() {
         if (w.joinable()) w.join();
     waits.clear();
     endOfFrameWaits.clear();
+    for (auto& spare : spareWaits) spare.clear();
     if (current == this) current = nullptr;
 }
 
@@ -92,9 +93,12 @@ void Scheduler::DrainPosted() {
 
 void Scheduler::RunContinuations() {
     DrainPosted();
-    std::vector<std::shared_ptr<WaitEntry>> batch;
+    // The lists' buffers are reused from frame to frame instead of reallocated.
+    std::vector<std::shared_ptr<WaitEntry>> batch = std::move(spareWaits[0]);
+    batch.clear();
     batch.swap(waits);
-    std::vector<std::shared_ptr<WaitEntry>> keep;
+    std::vector<std::shared_ptr<WaitEntry>> keep = std::move(spareWaits[1]);
+    keep.clear();
     keep.reserve(batch.size());
     for (auto& e : batch) {
         if (e->dead) continue;
@@ -117,16 +121,23 @@ void Scheduler::RunContinuations() {
     // Waits that began while this stage ran are looked at from the next frame.
     for (auto& e : waits) keep.push_back(e);
     waits.swap(keep);
+    batch.clear();
+    keep.clear();
+    spareWaits[0] = std::move(batch);
+    spareWaits[1] = std::move(keep);
 }
 
 void Scheduler::RunEndOfFrame() {
-    std::vector<std::shared_ptr<WaitEntry>> batch;
+    std::vector<std::shared_ptr<WaitEntry>> batch = std::move(spareWaits[2]);
+    batch.clear();
     batch.swap(endOfFrameWaits);
     for (auto& e : batch) {
         if (e->dead) continue;
         if (e->token.IsCancellationRequested()) e->cancelled = true;
         Resume(e);
     }
+    batch.clear();
+    spareWaits[2] = std::move(batch);
 }
 
 void Scheduler::RegisterRoot(detail::PromiseBase* promise) {

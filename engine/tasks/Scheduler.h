@@ -74,6 +74,8 @@ private:
 
     std::vector<std::shared_ptr<WaitEntry>> waits;
     std::vector<std::shared_ptr<WaitEntry>> endOfFrameWaits;
+    // Emptied buffers of the lists above, kept so a frame's wait lists allocate nothing.
+    std::vector<std::shared_ptr<WaitEntry>> spareWaits[3];
     std::unordered_set<detail::PromiseBase*> roots;
     std::vector<detail::PromiseBase*> rootOrder; // creation order, for deterministic sweeps
 
