@@ -35,6 +35,7 @@ Scheduler::~Scheduler() {
     waits.clear();
     endOfFrameWaits.clear();
     for (auto& spare : spareWaits) spare.clear();
+    freeEntries.clear();
     if (current == this) current = nullptr;
 }
 
@@ -44,6 +45,31 @@ void Scheduler::Add(const std::shared_ptr<WaitEntry>& entry) {
     assert(IsMainThread());
     if (entry->kind == WaitKind::EndOfFrame) endOfFrameWaits.push_back(entry);
     else waits.push_back(entry);
+}
+
+std::shared_ptr<WaitEntry> Scheduler::NewEntry() {
+    assert(IsMainThread());
+    // Tasks wait every frame; reusing entries spares an allocation per wait.
+    if (freeEntries.empty()) {
+        auto entry = std::make_shared<WaitEntry>();
+        entry->pooled = true;
+        return entry;
+    }
+    std::shared_ptr<WaitEntry> entry = std::move(freeEntries.back());
+    freeEntries.pop_back();
+    return entry;
+}
+
+void Scheduler::Recycle(std::vector<std::shared_ptr<WaitEntry>>& batch) {
+    // Enough for every task of a crowded fight; beyond it entries are freed as before.
+    constexpr std::size_t MaxFreeEntries = 512;
+    for (auto& e : batch)
+        if (e && e->pooled && e.use_count() == 1 && freeEntries.size() < MaxFreeEntries) {
+            *e = WaitEntry{};
+            e->pooled = true;
+            freeEntries.push_back(std::move(e));
+        }
+    batch.clear();
 }
 
 bool Scheduler::IsDue(const WaitEntry& e) const {
@@ -77,6 +103,11 @@ void Scheduler::Resume(const std::shared_ptr<WaitEntry>& entry) {
 }
 
 void Scheduler::DrainPosted() {
+    // Most stages find nothing posted; an empty deque still allocates, so look first.
+    {
+        std::lock_guard lock(posted->mutex);
+        if (posted->items.empty()) return;
+    }
     std::deque<std::function<void()>> items;
     {
         std::lock_guard lock(posted->mutex);
@@ -121,7 +152,7 @@ void Scheduler::RunContinuations() {
     // Waits that began while this stage ran are looked at from the next frame.
     for (auto& e : waits) keep.push_back(e);
     waits.swap(keep);
-    batch.clear();
+    Recycle(batch);
     keep.clear();
     spareWaits[0] = std::move(batch);
     spareWaits[1] = std::move(keep);
@@ -136,7 +167,7 @@ void Scheduler::RunEndOfFrame() {
         if (e->token.IsCancellationRequested()) e->cancelled = true;
         Resume(e);
     }
-    batch.clear();
+    Recycle(batch);
     spareWaits[2] = std::move(batch);
 }
 
