@@ -102,10 +102,13 @@ void NavSystem::Separate(std::vector<State>& states) {
     for (int pass = 0; pass < SeparationPasses; ++pass) {
         bool moved = false;
         for (std::size_t i = 0; i < n; ++i) {
+            // Agent i's place, held in locals and read again after each push that may move it.
+            float xi = states[i].x, zi = states[i].z;
+            const float ri = states[i].radius;
             for (std::size_t j = i + 1; j < n; ++j) {
-                float reach = states[i].radius + states[j].radius;
+                float reach = ri + states[j].radius;
                 if (!(reach > 0.0f)) continue;
-                float dx = states[j].x - states[i].x, dz = states[j].z - states[i].z;
+                float dx = states[j].x - xi, dz = states[j].z - zi;
                 float d2 = dx * dx + dz * dz;
                 if (d2 >= reach * reach) continue;
                 float d = std::sqrt(d2);
@@ -127,6 +130,8 @@ void NavSystem::Separate(std::vector<State>& states) {
                 float wantJ = overlap - gotI;
                 float gotJ = Push(states, j, nx, nz, wantJ, i);
                 if (wantJ - gotJ > OverlapTolerance) Push(states, i, -nx, -nz, wantJ - gotJ, j);
+                xi = states[i].x;
+                zi = states[i].z;
                 moved = true;
             }
         }
