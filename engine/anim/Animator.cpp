@@ -171,12 +171,12 @@ void Animator::Update() {
 }
 
 void Animator::ApplyTriggers() {
-    const RuntimeAnimatorController* layout = Layout();
-    const AnimatorState* state = CurrentState();
-    if (state == nullptr) return;
     // Only a set trigger moves the animator; most frames have none, so skip the name lookups
     // (and, until SetTrigger runs again, the scan for one).
     if (!mayHaveSetTrigger) return;
+    const RuntimeAnimatorController* layout = Layout();
+    const AnimatorState* state = CurrentState();
+    if (state == nullptr) return;
     if (std::none_of(parameterValues.begin(), parameterValues.end(), [](const Parameter& p) {
             return p.type == AnimatorControllerParameterType::Trigger && p.boolValue;
         })) {
