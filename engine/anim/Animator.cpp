@@ -73,7 +73,10 @@ Animator::Parameter* Animator::FindParameter(const std::string& name, AnimatorCo
 }
 
 void Animator::SetTrigger(const std::string& name) {
-    if (auto* p = FindParameter(name, AnimatorControllerParameterType::Trigger, true)) p->boolValue = true;
+    if (auto* p = FindParameter(name, AnimatorControllerParameterType::Trigger, true)) {
+        p->boolValue = true;
+        mayHaveSetTrigger = true;
+    }
 }
 void Animator::ResetTrigger(const std::string& name) {
     if (auto* p = FindParameter(name, AnimatorControllerParameterType::Trigger, true)) p->boolValue = false;
@@ -168,14 +171,18 @@ void Animator::Update() {
 }
 
 void Animator::ApplyTriggers() {
+    // Only a set trigger moves the animator; most frames have none, so skip the name lookups
+    // (and, until SetTrigger runs again, the scan for one).
+    if (!mayHaveSetTrigger) return;
     const RuntimeAnimatorController* layout = Layout();
     const AnimatorState* state = CurrentState();
     if (state == nullptr) return;
-    // Only a set trigger moves the animator; most frames have none, so skip the name lookups.
     if (std::none_of(parameterValues.begin(), parameterValues.end(), [](const Parameter& p) {
             return p.type == AnimatorControllerParameterType::Trigger && p.boolValue;
-        }))
+        })) {
+        mayHaveSetTrigger = false;
         return;
+    }
     for (const auto& t : layout->transitions()) {
         if (!t.fromStates.empty() && std::find(t.fromStates.begin(), t.fromStates.end(), state->name) == t.fromStates.end())
             continue;
@@ -215,7 +222,6 @@ void Animator::Advance(double seconds) {
         if (!std::isfinite(rate) || rate < 0.0) rate = 0.0;
 
         const bool ends = !clip->loop && state->exitOnEnd;
-        const std::string exitState = state->exitState;
         const double length = clip->length;
         double to = from;
         double used = seconds;
@@ -226,8 +232,11 @@ void Animator::Advance(double seconds) {
             used = (rate > 0.0 && length > 0.0) ? (to - from) * length / rate : 0.0;
         }
         normalizedTime = to;
+        const bool ending = ends && to >= 1.0;
+        // Copied (only when it is followed) before the events: a receiver may change the state list.
+        const std::string exitState = ending ? state->exitState : std::string();
         if (!FireEvents(*clip, from, to, entered)) return;
-        if (!(ends && to >= 1.0)) return;
+        if (!ending) return;
 
         const RuntimeAnimatorController* layout = Layout();
         int next = exitState.empty() ? layout->DefaultStateIndex() : layout->FindState(exitState);

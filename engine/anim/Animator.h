@@ -105,6 +105,8 @@ private:
 
     std::shared_ptr<RuntimeAnimatorController> controller;
     std::vector<Parameter> parameterValues;
+    // False only when no trigger is set: SetTrigger raises it, a scan finding none lowers it.
+    bool mayHaveSetTrigger = false;
     mutable std::set<std::string, std::less<>> warned;
     int currentState = -1;
     double normalizedTime = 0.0;

@@ -83,8 +83,8 @@ void AudioSource::SetTimeSamples(int samples) {
 }
 
 bool AudioSource::isPlaying() const {
-    std::lock_guard lock(AudioSystem::Instance().Mixer().Mutex());
-    return voice->playing;
+    // One flag read: taking the mixer's lock for it cost every silent source a lock per frame.
+    return voice->playing.load();
 }
 
 void AudioSource::Play() { StartVoice(0.0); }

@@ -55,8 +55,11 @@ void AudioSystem::OnInputStage() { device->OnFrame(mixer, Time::unscaledDeltaTim
 
 void AudioSystem::OnLateStage() {
     const AudioListener* listener = ActiveListener();
-    auto snapshot = sources;
+    std::vector<AudioSource*> snapshot = std::move(sourcesScratch);
+    snapshot.assign(sources.begin(), sources.end());
     for (AudioSource* s : snapshot) s->PushMixState(listener);
+    snapshot.clear();
+    sourcesScratch = std::move(snapshot);
 }
 
 } // namespace Engine

@@ -53,6 +53,7 @@ private:
     AudioMixer mixer;
     std::unique_ptr<IAudioDevice> device;
     std::vector<AudioSource*> sources;
+    std::vector<AudioSource*> sourcesScratch; // OnLateStage's copy of `sources`, its buffer reused
     std::vector<AudioListener*> listeners;
 };
 

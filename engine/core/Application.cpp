@@ -64,7 +64,9 @@ void Application::RemoveSystem(IEngineSystem* system) {
 
 template <class F>
 void Application::ForSystems(F f) {
-    auto copy = systems;
+    // A copy, as a system may come or go during its stage; a stage run inside another gets its own.
+    std::vector<IEngineSystem*> copy = std::move(systemsScratch);
+    copy.assign(systems.begin(), systems.end());
     for (IEngineSystem* s : copy) {
         try {
             f(*s);
@@ -72,6 +74,8 @@ void Application::ForSystems(F f) {
             Log::Error(std::string("Exception in an engine system: ") + e.what());
         }
     }
+    copy.clear();
+    systemsScratch = std::move(copy);
 }
 
 void Application::RunFixedSteps() {

@@ -95,6 +95,8 @@ private:
     std::unique_ptr<SceneManager::State> sceneStatePtr;
     IApplicationHost* host = nullptr;
     std::vector<IEngineSystem*> systems;
+    // The buffer of ForSystems' copy of `systems`, kept so a stage allocates nothing.
+    std::vector<IEngineSystem*> systemsScratch;
     bool quitRequested = false;
     bool quitRaised = false;
     bool focused = true;

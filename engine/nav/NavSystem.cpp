@@ -50,7 +50,7 @@ void NavSystem::OnFixedStep() {
     states.reserve(agents.size());
     for (NavMeshAgent* agent : agents) {
         Vector3 p = agent->transform().position();
-        State s{agent, p, p.x, p.z, 0.0f, 0.0f, true};
+        State s{agent, p, p.x, p.z, 0.0f, 0.0f, true, agent->radius};
         Steer(s, dt);
         states.push_back(s);
     }
@@ -102,12 +102,13 @@ void NavSystem::Separate(std::vector<State>& states) {
     for (int pass = 0; pass < SeparationPasses; ++pass) {
         bool moved = false;
         for (std::size_t i = 0; i < n; ++i) {
+            // Agent i's place, held in locals and read again after each push that may move it.
+            float xi = states[i].x, zi = states[i].z;
+            const float ri = states[i].radius;
             for (std::size_t j = i + 1; j < n; ++j) {
-                const NavMeshAgent& ai = *states[i].agent;
-                const NavMeshAgent& aj = *states[j].agent;
-                float reach = ai.radius + aj.radius;
+                float reach = ri + states[j].radius;
                 if (!(reach > 0.0f)) continue;
-                float dx = states[j].x - states[i].x, dz = states[j].z - states[i].z;
+                float dx = states[j].x - xi, dz = states[j].z - zi;
                 float d2 = dx * dx + dz * dz;
                 if (d2 >= reach * reach) continue;
                 float d = std::sqrt(d2);
@@ -119,6 +120,8 @@ void NavSystem::Separate(std::vector<State>& states) {
                     nx = dx / d;
                     nz = dz / d;
                 }
+                const NavMeshAgent& ai = *states[i].agent;
+                const NavMeshAgent& aj = *states[j].agent;
                 float shareI = 0.5f;
                 if (ai.avoidancePriority < aj.avoidancePriority) shareI = 0.0f;
                 else if (ai.avoidancePriority > aj.avoidancePriority) shareI = 1.0f;
@@ -127,6 +130,8 @@ void NavSystem::Separate(std::vector<State>& states) {
                 float wantJ = overlap - gotI;
                 float gotJ = Push(states, j, nx, nz, wantJ, i);
                 if (wantJ - gotJ > OverlapTolerance) Push(states, i, -nx, -nz, wantJ - gotJ, j);
+                xi = states[i].x;
+                zi = states[i].z;
                 moved = true;
             }
         }
@@ -139,10 +144,10 @@ float NavSystem::Push(std::vector<State>& states, std::size_t k, float dirX, flo
     State& s = states[k];
     float x = s.x + dirX * amount, z = s.z + dirZ * amount;
     if (s.stopped) {
-        float rk = s.agent->radius;
+        float rk = s.radius;
         for (std::size_t m = 0; m < states.size(); ++m) {
             if (m == k || m == partner) continue;
-            float reach = rk + states[m].agent->radius;
+            float reach = rk + states[m].radius;
             float ndx = states[m].x - x, ndz = states[m].z - z;
             float next2 = ndx * ndx + ndz * ndz;
             if (next2 >= (reach - OverlapTolerance) * (reach - OverlapTolerance)) continue;

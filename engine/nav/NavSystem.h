@@ -49,6 +49,7 @@ private:
         float x, z;
         float steerX, steerZ;
         bool stopped;
+        float radius; // the agent's, copied once a step for the pairwise passes
     };
     static void Steer(State& s, float dt);
     static void Separate(std::vector<State>& states);

@@ -79,23 +79,30 @@ private:
 
     std::vector<Pair> active; // sorted by key
     std::vector<Pending> pending;
+    mutable std::vector<Entry> scratchEntries;
+    mutable std::vector<std::size_t> scratchOrder, scratchOpen;
+    std::vector<Pair> scratchFound, scratchNext;
 };
 
 template <class Traits>
 void ContactTracker<Traits>::FindPairs(const std::vector<ColliderType*>& colliders, std::vector<Pair>& found) const {
-    std::vector<Entry> entries;
+    // Scratch kept between steps so a step allocates nothing once the buffers have grown.
+    std::vector<Entry>& entries = scratchEntries;
+    entries.clear();
     entries.reserve(colliders.size());
     for (ColliderType* c : colliders)
         entries.push_back({c, Traits::ShapeOf(*c), &c->gameObject(), Traits::Body(*c), c->CreationSerial(), c->isTrigger});
     // Sort and sweep along x: only colliders whose x ranges meet are tested further.
-    std::vector<std::size_t> order(entries.size());
+    std::vector<std::size_t>& order = scratchOrder;
+    order.resize(entries.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::sort(order.begin(), order.end(), [&](std::size_t l, std::size_t r) {
         float lx = Traits::MinX(entries[l].shape), rx = Traits::MinX(entries[r].shape);
         if (lx != rx) return lx < rx;
         return entries[l].serial < entries[r].serial;
     });
-    std::vector<std::size_t> open;
+    std::vector<std::size_t>& open = scratchOpen;
+    open.clear();
     for (std::size_t idx : order) {
         const Entry& e = entries[idx];
         float minX = Traits::MinX(e.shape);
@@ -128,11 +135,14 @@ void ContactTracker<Traits>::FindPairs(const std::vector<ColliderType*>& collide
 
 template <class Traits>
 void ContactTracker<Traits>::Step(const std::vector<ColliderType*>& colliders) {
-    std::vector<Pair> found;
+    // Both are done with before any event is delivered, so a handler that steps again is safe.
+    std::vector<Pair>& found = scratchFound;
+    found.clear();
     FindPairs(colliders, found);
 
     pending.clear();
-    std::vector<Pair> next;
+    std::vector<Pair>& next = scratchNext;
+    next.clear();
     next.reserve(found.size());
     std::size_t i = 0, j = 0;
     while (i < active.size() || j < found.size()) {
@@ -153,6 +163,8 @@ void ContactTracker<Traits>::Step(const std::vector<ColliderType*>& colliders) {
         }
     }
     active.swap(next);
+    next.clear();
+    found.clear();
     // Retire may mark events done while this runs; it never adds any, so references stay valid.
     for (std::size_t k = 0; k < pending.size(); ++k) Deliver(pending[k]);
     pending.clear();

@@ -1,6 +1,8 @@
 #include "engine/platform/Screen.h"
 
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <mutex>
 #include <string>
 
@@ -14,9 +16,18 @@ namespace {
 struct ScreenState {
     static constexpr ContextSlot Slot = ContextSlot::Screen;
     std::mutex mutex;
-    int width = Screen::DefaultWidth;
-    int height = Screen::DefaultHeight;
+    // Width and height packed in one word: every canvas reads them each frame, without the lock.
+    std::atomic<std::uint64_t> size = Pack(Screen::DefaultWidth, Screen::DefaultHeight);
     float dpi = Screen::DefaultDpi;
+
+    static std::uint64_t Pack(int width, int height) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(width)) << 32 | static_cast<std::uint32_t>(height);
+    }
+    void Read(int& width, int& height) const {
+        const std::uint64_t both = size.load();
+        width = static_cast<int>(static_cast<std::uint32_t>(both >> 32));
+        height = static_cast<int>(static_cast<std::uint32_t>(both));
+    }
 };
 
 ScreenState& State() { return EngineContext::Current().Get<ScreenState>(); }
@@ -24,23 +35,18 @@ ScreenState& State() { return EngineContext::Current().Get<ScreenState>(); }
 } // namespace
 
 int Screen::Width() {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    return state.width;
+    int width = 0, height = 0;
+    State().Read(width, height);
+    return width;
 }
 
 int Screen::Height() {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    return state.height;
+    int width = 0, height = 0;
+    State().Read(width, height);
+    return height;
 }
 
-void Screen::GetSize(int& width, int& height) {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    width = state.width;
-    height = state.height;
-}
+void Screen::GetSize(int& width, int& height) { State().Read(width, height); }
 
 float Screen::Dpi() {
     auto& state = State();
@@ -49,9 +55,9 @@ float Screen::Dpi() {
 }
 
 ScreenOrientation Screen::Orientation() {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    return state.width > state.height ? ScreenOrientation::Landscape : ScreenOrientation::Portrait;
+    int width = 0, height = 0;
+    State().Read(width, height);
+    return width > height ? ScreenOrientation::Landscape : ScreenOrientation::Portrait;
 }
 
 void Screen::SetSize(int width, int height) {
@@ -59,10 +65,7 @@ void Screen::SetSize(int width, int height) {
         Log::Warning("Ignoring screen size " + std::to_string(width) + "x" + std::to_string(height));
         return;
     }
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    state.width = width;
-    state.height = height;
+    State().size.store(ScreenState::Pack(width, height));
 }
 
 void Screen::SetDpi(float dpi) {

@@ -8,7 +8,14 @@
 
 namespace Engine {
 
-SchedulerAwaiter::SchedulerAwaiter(WaitKind kind, CancellationToken token) : entry(std::make_shared<WaitEntry>()) {
+namespace {
+std::shared_ptr<WaitEntry> MakeEntry() {
+    Scheduler* s = Scheduler::Current();
+    return s != nullptr && s->IsMainThread() ? s->NewEntry() : std::make_shared<WaitEntry>();
+}
+} // namespace
+
+SchedulerAwaiter::SchedulerAwaiter(WaitKind kind, CancellationToken token) : entry(MakeEntry()) {
     entry->kind = kind;
     entry->token = std::move(token);
 }

@@ -34,6 +34,8 @@ Scheduler::~Scheduler() {
         if (w.joinable()) w.join();
     waits.clear();
     endOfFrameWaits.clear();
+    for (auto& spare : spareWaits) spare.clear();
+    freeEntries.clear();
     if (current == this) current = nullptr;
 }
 
@@ -43,6 +45,31 @@ void Scheduler::Add(const std::shared_ptr<WaitEntry>& entry) {
     assert(IsMainThread());
     if (entry->kind == WaitKind::EndOfFrame) endOfFrameWaits.push_back(entry);
     else waits.push_back(entry);
+}
+
+std::shared_ptr<WaitEntry> Scheduler::NewEntry() {
+    assert(IsMainThread());
+    // Tasks wait every frame; reusing entries spares an allocation per wait.
+    if (freeEntries.empty()) {
+        auto entry = std::make_shared<WaitEntry>();
+        entry->pooled = true;
+        return entry;
+    }
+    std::shared_ptr<WaitEntry> entry = std::move(freeEntries.back());
+    freeEntries.pop_back();
+    return entry;
+}
+
+void Scheduler::Recycle(std::vector<std::shared_ptr<WaitEntry>>& batch) {
+    // Enough for every task of a crowded fight; beyond it entries are freed as before.
+    constexpr std::size_t MaxFreeEntries = 512;
+    for (auto& e : batch)
+        if (e && e->pooled && e.use_count() == 1 && freeEntries.size() < MaxFreeEntries) {
+            *e = WaitEntry{};
+            e->pooled = true;
+            freeEntries.push_back(std::move(e));
+        }
+    batch.clear();
 }
 
 bool Scheduler::IsDue(const WaitEntry& e) const {
@@ -76,6 +103,11 @@ void Scheduler::Resume(const std::shared_ptr<WaitEntry>& entry) {
 }
 
 void Scheduler::DrainPosted() {
+    // Most stages find nothing posted; an empty deque still allocates, so look first.
+    {
+        std::lock_guard lock(posted->mutex);
+        if (posted->items.empty()) return;
+    }
     std::deque<std::function<void()>> items;
     {
         std::lock_guard lock(posted->mutex);
@@ -92,9 +124,12 @@ void Scheduler::DrainPosted() {
 
 void Scheduler::RunContinuations() {
     DrainPosted();
-    std::vector<std::shared_ptr<WaitEntry>> batch;
+    // The lists' buffers are reused from frame to frame instead of reallocated.
+    std::vector<std::shared_ptr<WaitEntry>> batch = std::move(spareWaits[0]);
+    batch.clear();
     batch.swap(waits);
-    std::vector<std::shared_ptr<WaitEntry>> keep;
+    std::vector<std::shared_ptr<WaitEntry>> keep = std::move(spareWaits[1]);
+    keep.clear();
     keep.reserve(batch.size());
     for (auto& e : batch) {
         if (e->dead) continue;
@@ -117,16 +152,23 @@ void Scheduler::RunContinuations() {
     // Waits that began while this stage ran are looked at from the next frame.
     for (auto& e : waits) keep.push_back(e);
     waits.swap(keep);
+    Recycle(batch);
+    keep.clear();
+    spareWaits[0] = std::move(batch);
+    spareWaits[1] = std::move(keep);
 }
 
 void Scheduler::RunEndOfFrame() {
-    std::vector<std::shared_ptr<WaitEntry>> batch;
+    std::vector<std::shared_ptr<WaitEntry>> batch = std::move(spareWaits[2]);
+    batch.clear();
     batch.swap(endOfFrameWaits);
     for (auto& e : batch) {
         if (e->dead) continue;
         if (e->token.IsCancellationRequested()) e->cancelled = true;
         Resume(e);
     }
+    Recycle(batch);
+    spareWaits[2] = std::move(batch);
 }
 
 void Scheduler::RegisterRoot(detail::PromiseBase* promise) {

@@ -30,6 +30,7 @@ struct WaitEntry {
     bool signaled = false;  // Signal: the awaited value is there
     bool cancelled = false; // resumed because its token was cancelled
     bool dead = false;      // the waiting frame was destroyed
+    bool pooled = false;    // made by Scheduler::NewEntry, so nothing else refers to it weakly
 };
 
 class Scheduler {
@@ -43,6 +44,8 @@ public:
     static Scheduler* Current();
 
     void Add(const std::shared_ptr<WaitEntry>& entry);
+    // A fresh wait entry, reusing one of a finished wait when one is free (main thread only).
+    std::shared_ptr<WaitEntry> NewEntry();
 
     // Frame stage 4: posted work, then every wait whose condition holds or whose token was
     // cancelled, in the order they began. Waits added meanwhile are looked at next frame.
@@ -69,11 +72,16 @@ public:
 
 private:
     bool IsDue(const WaitEntry& e) const;
+    // Keeps the entries of `batch` that nothing refers to any more for NewEntry, and empties it.
+    void Recycle(std::vector<std::shared_ptr<WaitEntry>>& batch);
     void Resume(const std::shared_ptr<WaitEntry>& entry);
     void DrainPosted();
 
     std::vector<std::shared_ptr<WaitEntry>> waits;
     std::vector<std::shared_ptr<WaitEntry>> endOfFrameWaits;
+    // Emptied buffers of the lists above, kept so a frame's wait lists allocate nothing.
+    std::vector<std::shared_ptr<WaitEntry>> spareWaits[3];
+    std::vector<std::shared_ptr<WaitEntry>> freeEntries;
     std::unordered_set<detail::PromiseBase*> roots;
     std::vector<detail::PromiseBase*> rootOrder; // creation order, for deterministic sweeps
 

@@ -1,5 +1,7 @@
 #include "game/battle/CharacterBoardView.h"
 
+#include <charconv>
+#include <string_view>
 #include <vector>
 
 #include "engine/camera/Camera.h"
@@ -99,7 +101,11 @@ void CharacterBoardView::LateUpdate() {
         const bool visible = barsShown && stars > 0;
         if (marker->gameObject().activeSelf() != visible) marker->gameObject().SetActive(visible);
         if (visible) {
-            marker->mark = std::to_string(stars);
+            // Written only when the count changed: formatting and assigning it each frame cost a string.
+            char digits[12];
+            const auto written = std::to_chars(digits, digits + sizeof digits, stars);
+            const std::string_view text(digits, static_cast<std::size_t>(written.ptr - digits));
+            if (marker->mark != text) marker->mark.assign(text);
             const Engine::Camera* camera = Engine::Camera::main();
             const Engine::Vector3 left = camera != nullptr ? camera->transform().right() * -1.0f : Engine::Vector3::Left();
             marker->transform().SetPosition(shown->transform().position() + starMarkerOffset + left * starMarkerSide);
