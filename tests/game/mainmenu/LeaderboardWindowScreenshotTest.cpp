@@ -3,11 +3,33 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/sdl/SdlFixture.h"
+#include "game/mainmenu/LeaguesInfoWindow.h"
+#include "game/mainmenu/LeagueUIItem.h"
 #include "tests/game/mainmenu/LeagueHarness.h"
 
 namespace {
 
 using namespace Quellor::Game;
+
+// Every text on the screen, uncut, legible and apart from the others.
+void ExpectReadable(const std::vector<const Engine::Text*>& texts) {
+    for (const Engine::Text* text : texts) {
+        SCOPED_TRACE(text->gameObject().name + ": " + text->text());
+        const Engine::Rect r = text->rectTransform()->ScreenRect();
+        EXPECT_TRUE(Engine::Rect(0, 0, 540, 960).Contains(r.min()) && Engine::Rect(0, 0, 540, 960).Contains(r.max()));
+        const Engine::TextLayout& layout = text->GetLayout();
+        EXPECT_FALSE(layout.truncated) << "nothing cut off";
+        EXPECT_LE(layout.width, r.width + 1.0f) << "no line past the side";
+        EXPECT_LE(layout.height, r.height + 1.0f);
+        EXPECT_GE(text->resolvedFontSize(), 14) << "legible";
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const Engine::Rect a = texts[i]->rectTransform()->ScreenRect(), b = texts[j]->rectTransform()->ScreenRect();
+            const bool overlap = a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+            EXPECT_FALSE(overlap) << texts[i]->gameObject().name << " overlaps " << texts[j]->gameObject().name;
+        }
+}
 
 class LeaderboardWindowScreenshotTest : public MainMenuTests::LeagueHarness<SdlTests::SdlFixture> {
 protected:
@@ -39,22 +61,37 @@ TEST_F(LeaderboardWindowScreenshotTest, TheBoardReadsAtPhoneSize) {
         texts.push_back(text);
     }
     ASSERT_GE(texts.size(), 20u);
-    for (const Engine::Text* text : texts) {
-        SCOPED_TRACE(text->gameObject().name + ": " + text->text());
-        const Engine::Rect r = text->rectTransform()->ScreenRect();
-        EXPECT_TRUE(Engine::Rect(0, 0, 540, 960).Contains(r.min()) && Engine::Rect(0, 0, 540, 960).Contains(r.max()));
-        const Engine::TextLayout& layout = text->GetLayout();
-        EXPECT_FALSE(layout.truncated) << "nothing cut off";
-        EXPECT_LE(layout.width, r.width + 1.0f) << "no line past the side";
-        EXPECT_LE(layout.height, r.height + 1.0f);
-        EXPECT_GE(text->resolvedFontSize(), 14) << "legible";
+    ExpectReadable(texts);
+}
+
+TEST_F(LeaderboardWindowScreenshotTest, TheLeagueListReadsAtPhoneSize) {
+    LeaderboardLeagueConfig league;
+    league.leagueIcon = "feature_leagues";
+    auto& configs = leagues->leaderboardData.leagueConfigs;
+    configs.clear();
+    const std::vector<std::pair<std::string, int>> names{{"Meadow League", 0},    {"Bronze", 100},
+                                                         {"Silver", 300},         {"Gold", 600},
+                                                         {"Crystal Peaks", 1000}, {"Grand Champions League", 2000},
+                                                         {"Legends", 5000}};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        league.leagueName = names[i].first;
+        league.minCup = names[i].second;
+        league.maxCup = i + 1 < names.size() ? names[i + 1].second : 100000;
+        configs.push_back(league);
     }
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        for (std::size_t j = i + 1; j < texts.size(); ++j) {
-            const Engine::Rect a = texts[i]->rectTransform()->ScreenRect(), b = texts[j]->rectTransform()->ScreenRect();
-            const bool overlap = a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
-            EXPECT_FALSE(overlap) << texts[i]->gameObject().name << " overlaps " << texts[j]->gameObject().name;
-        }
+    Windows()->Create<LeaderboardWindow>(LeaderboardWindow::WindowId)->Show();
+    StepSeconds(1.0);
+    auto* window = Windows()->Create<LeaguesInfoWindow>(LeaguesInfoWindow::WindowId);
+    ASSERT_NE(window, nullptr);
+    window->Show();
+    StepSeconds(1.0);
+    Shoot("leagues_info_window.png");
+    ASSERT_EQ(window->AllLeagues().size(), names.size());
+    std::vector<const Engine::Text*> texts;
+    for (const Engine::Text* text : window->gameObject().GetComponentsInChildren<Engine::Text>())
+        if (text->isActiveAndEnabled() && !text->text().empty()) texts.push_back(text);
+    ASSERT_EQ(texts.size(), names.size() + 2) << "the title, every league and the close label";
+    ExpectReadable(texts);
 }
 
 } // namespace
