@@ -20,6 +20,7 @@
 #include "game/mainmenu/CardsMenuButton.h"
 #include "game/mainmenu/CurrencyBar.h"
 #include "game/mainmenu/ExpeditionHistoryPanel.h"
+#include "game/mainmenu/BuildLeagueCard.h"
 #include "game/mainmenu/LeaguePrefabs.h"
 #include "game/mainmenu/LeaguePlayerUIItem.h"
 #include "game/mainmenu/LeagueTabButton.h"
@@ -147,7 +148,7 @@ BaseScreen& Hidden(BaseScreen& screen) {
 
 void BuildHistory(Engine::Transform& screen) {
     Label("HistoryTitle", screen, {0.5f, 1}, {0, -32}, {480, 40}, "Battle History", 30);
-    auto& viewport = Fill("HistoryViewport", screen, {30, 250}, {30, 62});
+    auto& viewport = Fill("HistoryViewport", screen, {30, 306}, {30, 62});
     viewport.gameObject().AddComponent<Engine::Image>().SetColor({0.05f, 0.06f, 0.1f, 0.45f});
     viewport.gameObject().AddComponent<Engine::RectMask2D>();
     Engine::RectTransform& content =
@@ -351,6 +352,7 @@ void MenuScene::Build(Engine::Scene&) {
 
     BuildTopBar(canvas);
     BuildScreenBar(canvas);
+    BuildLeagueCard(main.transform(), Feature(FeatureConfig::FeatureType::Leaderboard));
 }
 
 } // namespace Quellor::Game

@@ -9,6 +9,7 @@
 #include "BaseScripts/Runtime/TovaneServices.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "game/expedition/ExpeditionEntity.h"
 #include "game/expedition/ExpeditionHistoryEntity.h"
@@ -67,7 +68,7 @@ protected:
         std::vector<const Text*> labels;
         for (const Text* text : FindObjectsOfType<Text>())
             if (!text->text().empty() && text->transform().IsChildOf(root) && text->color().a > 0.5f &&
-                CanvasGroup::GroupAlpha(text->gameObject()) > 0.99f)
+                CanvasGroup::GroupAlpha(text->gameObject()) > 0.99f && !ClippedByItsView(*text))
                 labels.push_back(text);
         ASSERT_GE(labels.size(), atLeast);
         const Rect screen{0, 0, static_cast<float>(shot.width), static_cast<float>(shot.height)};
@@ -85,6 +86,17 @@ protected:
                 EXPECT_FALSE(a.Overlaps(b)) << labels[i]->gameObject().name << " '" << labels[i]->text() << "' and "
                                             << labels[j]->gameObject().name << " '" << labels[j]->text() << "'";
             }
+    }
+
+    // A label scrolled out of, or cut by the edge of, the masked view it sits in is not read.
+    static bool ClippedByItsView(const Text& text) {
+        for (const Transform* t = text.transform().parent(); t != nullptr; t = t->parent()) {
+            if (t->gameObject().GetComponent<RectMask2D>() == nullptr) continue;
+            const Rect view = RectTransform::Of(t->gameObject())->ScreenRect();
+            const Rect r = text.rectTransform()->ScreenRect();
+            return !(view.Contains(r.min()) && view.Contains(r.max()));
+        }
+        return false;
     }
 
     // Pixels inside a text's rectangle that have its colour.
