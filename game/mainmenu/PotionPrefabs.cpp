@@ -1,5 +1,7 @@
 #include "game/mainmenu/PotionPrefabs.h"
 
+#include "game/mainmenu/PotionMenuTutorial.h"
+
 #include "engine/core/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -172,6 +174,10 @@ PotionScreenController& PotionPrefabs::BuildScreen(Engine::Transform& parent) {
     screen.canvasGroup = &group;
     screen.fadeDuration = 0.3f;
     Engine::Transform& t = rect;
+    // The first visit's lesson: the first recipe is two red herbs.
+    auto& lesson = GameObject::Create("PotionMenuTutorial", &t).AddComponent<PotionMenuTutorial>();
+    lesson.tutorialIngredientId = "red_herb";
+    lesson.screen = &screen;
 
     Label("PotionsTitle", t, {0.5f, 1}, {0, -22}, {480, 32}, "Your potions", 24).SetColor(DimTextColor);
     screen.potionSlotParent = &SlotRow("PotionSlots", t, -100, {520, 116}, 8);

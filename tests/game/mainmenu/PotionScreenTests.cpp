@@ -7,6 +7,10 @@
 #include "engine/ui/Text.h"
 #include "game/mainmenu/CauldronController.h"
 #include "game/mainmenu/IngredientSlotUI.h"
+#include "game/mainmenu/PotionMenuTutorial.h"
+#include "game/menu/ButtonManager.h"
+#include "game/menu/TapTutorialHand.h"
+#include "engine/core/Prefab.h"
 #include "game/mainmenu/PotionScreenController.h"
 #include "game/mainmenu/PotionSlotUI.h"
 #include "game/progression/FeatureSystem.h"
@@ -177,6 +181,53 @@ TEST_F(PotionScreenTests, ABrewReadyWhenTheMenuOpensIsMarkedOnThePotionsTabWhich
     ASSERT_NE(cauldron, nullptr);
     EXPECT_EQ(Shown(cauldron->cauldronText.Get()), "Tap to collect");
     EXPECT_TRUE(cauldron->fire->activeSelf());
+}
+
+TEST_F(PotionScreenTests, TheFirstVisitsLessonHandsOutHerbsAndPointsAtTheSlotsUntilARecipeStands) {
+    // A pointing hand for the menu's buttons: an image and its circle.
+    Engine::Prefabs::Register("PotionLessonTapHand", [](Engine::Transform* parent) -> Engine::GameObject& {
+        auto& go = Engine::GameObject::Create<Engine::RectTransform>("TapHand", parent);
+        auto& hand = go.AddComponent<Yst::Game::TapTutorialHand>();
+        auto& handObject = Engine::GameObject::Create<Engine::RectTransform>("Hand", &go.transform());
+        hand.handTransform = Engine::RectTransform::Of(handObject);
+        hand.hand = &handObject.AddComponent<Engine::Image>();
+        hand.circle = &Engine::GameObject::Create<Engine::RectTransform>("Circle", &go.transform()).AddComponent<Engine::Image>();
+        return go;
+    });
+    OpenMenu([] {
+        PotionSystem::Instance()->GainIngredient("red_herb", 1);
+        PotionSystem::Instance()->UnlockPotion("healing_potion");
+    });
+    ASSERT_NE(ButtonManager::Instance(), nullptr);
+    ButtonManager::Instance()->TapTutorialHand = Engine::Prefabs::Find("PotionLessonTapHand");
+    SettleArrival();
+    menu->SwitchScreen(ScreenType::Potion).Forget(*menu);
+    StepSeconds(1.0);
+    screen = PotionScreenController::Instance();
+    ASSERT_NE(screen, nullptr);
+    auto* lesson = Engine::FindObjectOfType<PotionMenuTutorial>();
+    ASSERT_NE(lesson, nullptr);
+    EXPECT_TRUE(lesson->IsTutorialStarted());
+    EXPECT_EQ(Owned("red_herb"), 3) << "one herb topped up by two";
+    for (const auto& slot : screen->CurrentIngredientSlots()) EXPECT_NE(slot->TapTutorialHand(), nullptr);
+
+    IngredientSlotUI& red = OwnedSlot("red_herb");
+    TapRect(red);
+    EXPECT_TRUE(lesson->IsTutorialStarted()) << "one herb makes nothing yet";
+    TapRect(red);
+    StepSeconds(1.0);
+    EXPECT_TRUE(lesson->IsTutorialCompleted());
+    EXPECT_FALSE(lesson->IsTutorialStarted());
+    EXPECT_TRUE(PotionSystem::Instance()->GetEntity().isMenuTutorialCompleted);
+    for (const auto& slot : screen->CurrentIngredientSlots()) EXPECT_EQ(slot->TapTutorialHand(), nullptr);
+
+    // The lesson never runs again.
+    menu->SwitchScreen(ScreenType::Main).Forget(*menu);
+    StepSeconds(1.0);
+    menu->SwitchScreen(ScreenType::Potion).Forget(*menu);
+    StepSeconds(1.0);
+    EXPECT_EQ(Engine::FindObjectOfType<PotionMenuTutorial>(), nullptr) << "its object is put away";
+    for (const auto& slot : screen->CurrentIngredientSlots()) EXPECT_EQ(slot->TapTutorialHand(), nullptr);
 }
 
 } // namespace
