@@ -103,26 +103,7 @@ GameObject& BuildInfoWindow(Engine::Transform* parent) {
     Label("Title", p, {0.5f, 1}, {0, -52}, {400, 56}, "Leagues", 34).SetFontStyle(Engine::FontStyle::Bold);
 
     auto& viewport = Fill("LeaguesViewport", p, {20, 110}, {20, 100});
-    viewport.gameObject().AddComponent<Engine::Image>().SetColor({0.05f, 0.06f, 0.1f, 0.5f});
-    viewport.gameObject().AddComponent<Engine::RectMask2D>();
-    Engine::RectTransform& content =
-        *Engine::RectTransform::Of(GameObject::Create<Engine::RectTransform>("LeaguesContent", &viewport));
-    content.SetAnchors({0, 1}, {1, 1});
-    content.SetPivot({0.5f, 1});
-    content.SetSizeDelta({0, 0});
-    auto& layout = content.gameObject().AddComponent<Engine::VerticalLayoutGroup>();
-    layout.SetSpacing(6);
-    layout.SetPadding({0, 0, 6, 6});
-    layout.SetChildAlignment(Engine::TextAnchor::UpperCenter);
-    layout.SetChildForceExpandWidth(false);
-    layout.SetChildForceExpandHeight(false);
-    content.gameObject().AddComponent<Engine::ContentSizeFitter>().SetVerticalFit(
-        Engine::ContentSizeFitter::FitMode::PreferredSize);
-    auto& scroll = viewport.gameObject().AddComponent<Engine::ScrollRect>();
-    scroll.horizontal = false;
-    scroll.content = &content;
-    scroll.viewport = &viewport;
-    scroll.movementType = Engine::ScrollRect::MovementType::Clamped;
+    Engine::RectTransform& content = *VerticalScrollList("LeaguesContent", viewport, 6, {0, 0, 6, 6}, 0.5f).content;
     window.leaguesParent = &content;
     window.leagueUIItemTemplate = Engine::Prefabs::Find(LeaguePrefabs::LeagueRowTemplate);
 
@@ -165,26 +146,8 @@ GameObject& BuildWindow(Engine::Transform* parent) {
     info.GetComponent<Engine::Button>()->onClick.AddListener(window, [] { OpenLeaguesInfo(); });
 
     auto& viewport = Fill("PlayersViewport", p, {20, 110}, {20, 100});
-    viewport.gameObject().AddComponent<Engine::Image>().SetColor({0.05f, 0.06f, 0.1f, 0.5f});
-    viewport.gameObject().AddComponent<Engine::RectMask2D>();
-    Engine::RectTransform& content =
-        *Engine::RectTransform::Of(GameObject::Create<Engine::RectTransform>("PlayersContent", &viewport));
-    content.SetAnchors({0, 1}, {1, 1});
-    content.SetPivot({0.5f, 1});
-    content.SetSizeDelta({0, 0});
-    auto& layout = content.gameObject().AddComponent<Engine::VerticalLayoutGroup>();
-    layout.SetSpacing(6);
-    layout.SetPadding({0, 0, 6, 6});
-    layout.SetChildAlignment(Engine::TextAnchor::UpperCenter);
-    layout.SetChildForceExpandWidth(false);
-    layout.SetChildForceExpandHeight(false);
-    content.gameObject().AddComponent<Engine::ContentSizeFitter>().SetVerticalFit(
-        Engine::ContentSizeFitter::FitMode::PreferredSize);
-    auto& scroll = viewport.gameObject().AddComponent<Engine::ScrollRect>();
-    scroll.horizontal = false;
-    scroll.content = &content;
-    scroll.viewport = &viewport;
-    scroll.movementType = Engine::ScrollRect::MovementType::Clamped;
+    Engine::ScrollRect& scroll = VerticalScrollList("PlayersContent", viewport, 6, {0, 0, 6, 6}, 0.5f);
+    Engine::RectTransform& content = *scroll.content;
     window.playersScrollRect = &scroll;
     window.leaguePlayersParent = &content;
     window.leaguePlayerUIItemTemplate = Engine::Prefabs::Find(LeaguePrefabs::LeaguePlayerRowTemplate);

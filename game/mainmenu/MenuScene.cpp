@@ -149,26 +149,8 @@ BaseScreen& Hidden(BaseScreen& screen) {
 void BuildHistory(Engine::Transform& screen) {
     Label("HistoryTitle", screen, {0.5f, 1}, {0, -32}, {480, 40}, "Battle History", 30);
     auto& viewport = Fill("HistoryViewport", screen, {30, 306}, {30, 62});
-    viewport.gameObject().AddComponent<Engine::Image>().SetColor({0.05f, 0.06f, 0.1f, 0.45f});
-    viewport.gameObject().AddComponent<Engine::RectMask2D>();
-    Engine::RectTransform& content =
-        *Engine::RectTransform::Of(GameObject::Create<Engine::RectTransform>("HistoryCards", &viewport));
-    content.SetAnchors({0, 1}, {1, 1});
-    content.SetPivot({0.5f, 1});
-    content.SetSizeDelta({0, 0});
-    auto& layout = content.gameObject().AddComponent<Engine::VerticalLayoutGroup>();
-    layout.SetSpacing(8);
-    layout.SetPadding({0, 0, 0, 0});
-    layout.SetChildAlignment(Engine::TextAnchor::UpperCenter);
-    layout.SetChildForceExpandWidth(false);
-    layout.SetChildForceExpandHeight(false);
-    content.gameObject().AddComponent<Engine::ContentSizeFitter>().SetVerticalFit(
-        Engine::ContentSizeFitter::FitMode::PreferredSize);
-    auto& scroll = viewport.gameObject().AddComponent<Engine::ScrollRect>();
-    scroll.horizontal = false;
-    scroll.content = &content;
-    scroll.viewport = &viewport;
-    scroll.movementType = Engine::ScrollRect::MovementType::Clamped;
+    Engine::ScrollRect& scroll = VerticalScrollList("HistoryCards", viewport, 8, {0, 0, 0, 0}, 0.45f);
+    Engine::RectTransform& content = *scroll.content;
     auto& panel = screen.gameObject().AddComponent<ExpeditionHistoryPanel>();
     panel.historyCardParent = &content;
     panel.historyCardTemplate = Engine::Prefabs::Find(MenuPrefabs::HistoryCardTemplate);

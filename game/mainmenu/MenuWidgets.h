@@ -5,7 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectOffset.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace Quellor::Game::MenuWidgets {
@@ -26,5 +28,10 @@ Engine::Image& Picture(const std::string& name, Engine::Transform& parent, Engin
 // An object with an image that is the target of an engine button; the caller adds the kit's component.
 Engine::GameObject& Button(const std::string& name, Engine::Transform& parent, Engine::Vector2 anchor, Engine::Vector2 position,
                            Engine::Vector2 size, const std::string& sprite, Engine::Color color = Engine::Color::White());
+
+// A vertical list that scrolls inside `viewport` (made a dim, masked rectangle). Its content
+// (`scroll.content`) grows with its rows, laid out top down and centred, `spacing` apart.
+Engine::ScrollRect& VerticalScrollList(const std::string& contentName, Engine::RectTransform& viewport, float spacing,
+                                       const Engine::RectOffset& padding, float dim);
 
 } // namespace Quellor::Game::MenuWidgets
