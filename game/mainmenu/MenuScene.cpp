@@ -44,6 +44,7 @@
 #include "game/mainmenu/ScreenTabButton.h"
 #include "game/mainmenu/TabPanelUI.h"
 #include "game/menu/ButtonManager.h"
+#include "game/menu/TapTutorialHandPrefab.h"
 #include "game/menu/OpenWindowButton.h"
 
 namespace Quellor::Game {
@@ -211,6 +212,9 @@ T& BuildTab(Engine::Transform& bar, const TabSpec& spec, float x, TabPanelUI& pa
 
 void BuildScreenBar(Engine::Transform& canvas) {
     auto& bar = Rect("ScreenBar", canvas, {0.5f, 0}, {0, ScreenBarHeight / 2}, {540, ScreenBarHeight});
+    // Drawn under the screens, so a tutorial hand hanging from a screen's lowest row stays in
+    // sight; the screens end above the bar and take none of its touches.
+    bar.SetSiblingIndex(1);
     Picture("Background", bar, {0.5f, 0.5f}, {0, 0}, {540, ScreenBarHeight}, "white", BarColor);
     auto& panel = bar.gameObject().AddComponent<TabPanelUI>();
     panel.activeTabSprite = "tab_active";
@@ -292,7 +296,8 @@ void MenuScene::Build(Engine::Scene&) {
         cameraObject.AddComponent<Engine::AudioListener>();
     }
     GameObject::Create("ExpeditionSaveSystem").AddComponent<ExpeditionSaveSystem>();
-    GameObject::Create("ButtonManager").AddComponent<ButtonManager>();
+    // The potion screen's lesson points at its slots with the tutorials' tap hand.
+    TapTutorialHandPrefab::AttachTo(GameObject::Create("ButtonManager").AddComponent<ButtonManager>());
 
     auto& canvasObject = GameObject::Create<Engine::RectTransform>("MenuCanvas");
     canvasObject.AddComponent<Engine::Canvas>().sortingOrder = 10;

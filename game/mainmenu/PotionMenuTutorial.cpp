@@ -49,7 +49,17 @@ void PotionMenuTutorial::Update() {
     PotionSystem* potions = PotionSystem::Instance();
     PotionScreenController* controller = screen.Get();
     if (potions == nullptr || controller == nullptr) return;
-    if (potions->GetPotionByIngredients(controller->SelectedIngredients()) == nullptr) return;
+    if (potions->GetPotionByIngredients(controller->SelectedIngredients()) == nullptr) {
+        // Slots put back in the pool lose their hands: point again at those without one, now and
+        // then, so a button still waiting for a hand from the pool is not asked twice.
+        if (++framesSinceHandCheck >= HandCheckFrames) {
+            framesSinceHandCheck = 0;
+            for (const auto& handle : controller->CurrentIngredientSlots())
+                if (IngredientSlotUI* slot = handle.Get(); slot != nullptr && slot->TapTutorialHand() == nullptr)
+                    slot->ShowTutorialHand();
+        }
+        return;
+    }
     ShowHands(false);
     isTutorialCompleted = true;
     isTutorialStarted = false;

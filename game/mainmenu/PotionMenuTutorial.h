@@ -31,7 +31,11 @@ private:
     Engine::Task<void> StartTutorial(Engine::CancellationToken token);
     void ShowHands(bool shown);
 
+    // Longer than a button's retries for a hand from the pool.
+    static constexpr int HandCheckFrames = 10;
+
     bool isTutorialCompleted = false;
+    int framesSinceHandCheck = 0;
     bool isTutorialStarted = false;
     std::unique_ptr<Engine::CancellationTokenSource> startCancellation;
 };

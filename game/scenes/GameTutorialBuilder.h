@@ -7,10 +7,7 @@ class GameTutorialManager;
 
 class GameTutorialBuilder {
 public:
-    static constexpr const char* TapHandTemplate = "TapTutorialHand";
-
     static GameTutorialManager& Build();
-    static void RegisterTemplates();
 };
 
 } // namespace Quellor::Game

@@ -19,26 +19,12 @@
 #include "game/mainmenu/ProgressionWidgets.h"
 #include "game/menu/BaseButton.h"
 #include "game/menu/ButtonManager.h"
-#include "game/menu/TapTutorialHand.h"
+#include "game/menu/TapTutorialHandPrefab.h"
 #include "game/progression/CharacterSystem.h"
 
 namespace Quellor::Game {
 
 namespace {
-
-constexpr const char* TapHandTemplate = "ProgressionTestTapHand";
-
-// The tutorial tap hand the menu's buttons point with.
-Engine::GameObject& BuildTapHand(Engine::Transform* parent) {
-    auto& root = Engine::GameObject::Create<Engine::RectTransform>("TapHand", parent);
-    Engine::RectTransform::Of(root)->SetSizeDelta({60, 60});
-    auto& hand = root.AddComponent<Yst::Game::TapTutorialHand>();
-    hand.circle =
-        &ProgressionWidgets::MakeImage("Circle", &root.transform(), {0.5f, 0.5f}, {0, 0}, {50, 50}, "circle", {1, 1, 1, 0.35f});
-    hand.hand = &ProgressionWidgets::MakeImage("Hand", &root.transform(), {0.5f, 0.5f}, {14, -22}, {56, 56}, "hand");
-    hand.handTransform = Engine::RectTransform::Of(hand.hand->gameObject());
-    return root;
-}
 
 Engine::Handle<ProgressionTestScene>& CurrentScene() {
     static Engine::Handle<ProgressionTestScene> current;
@@ -49,7 +35,6 @@ Engine::Handle<ProgressionTestScene>& CurrentScene() {
 
 void ProgressionTestScene::Register() {
     Engine::SceneManager::Register(BuildIndex, SceneName, Build);
-    if (!Engine::Prefabs::Has(TapHandTemplate)) Engine::Prefabs::Register(TapHandTemplate, BuildTapHand);
 }
 
 ProgressionTestScene* ProgressionTestScene::Current() { return CurrentScene().Get(); }
@@ -64,7 +49,7 @@ void ProgressionTestScene::Build(Engine::Scene&) {
     canvasObject.AddComponent<Engine::Canvas>().sortingOrder = 10;
     canvasObject.AddComponent<Engine::CanvasScaler>().referenceResolution = {540, 960};
     auto& director = canvasObject.AddComponent<ProgressionTestScene>();
-    canvasObject.AddComponent<ButtonManager>().TapTutorialHand = Engine::Prefabs::Find(TapHandTemplate);
+    TapTutorialHandPrefab::AttachTo(canvasObject.AddComponent<ButtonManager>());
     Engine::Transform* root = &canvasObject.transform();
 
     Engine::RectTransform& main = ProgressionWidgets::MakeStretched("MainPanel", root);

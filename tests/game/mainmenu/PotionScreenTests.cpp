@@ -184,22 +184,12 @@ TEST_F(PotionScreenTests, ABrewReadyWhenTheMenuOpensIsMarkedOnThePotionsTabWhich
 }
 
 TEST_F(PotionScreenTests, TheFirstVisitsLessonHandsOutHerbsAndPointsAtTheSlotsUntilARecipeStands) {
-    // A pointing hand for the menu's buttons: an image and its circle.
-    Engine::Prefabs::Register("PotionLessonTapHand", [](Engine::Transform* parent) -> Engine::GameObject& {
-        auto& go = Engine::GameObject::Create<Engine::RectTransform>("TapHand", parent);
-        auto& hand = go.AddComponent<Yst::Game::TapTutorialHand>();
-        auto& handObject = Engine::GameObject::Create<Engine::RectTransform>("Hand", &go.transform());
-        hand.handTransform = Engine::RectTransform::Of(handObject);
-        hand.hand = &handObject.AddComponent<Engine::Image>();
-        hand.circle = &Engine::GameObject::Create<Engine::RectTransform>("Circle", &go.transform()).AddComponent<Engine::Image>();
-        return go;
-    });
     OpenMenu([] {
         PotionSystem::Instance()->GainIngredient("red_herb", 1);
         PotionSystem::Instance()->UnlockPotion("healing_potion");
     });
     ASSERT_NE(ButtonManager::Instance(), nullptr);
-    ButtonManager::Instance()->TapTutorialHand = Engine::Prefabs::Find("PotionLessonTapHand");
+    EXPECT_TRUE(ButtonManager::Instance()->TapTutorialHand) << "the menu scene has a hand to point with";
     SettleArrival();
     menu->SwitchScreen(ScreenType::Potion).Forget(*menu);
     StepSeconds(1.0);
@@ -210,6 +200,15 @@ TEST_F(PotionScreenTests, TheFirstVisitsLessonHandsOutHerbsAndPointsAtTheSlotsUn
     EXPECT_TRUE(lesson->IsTutorialStarted());
     EXPECT_EQ(Owned("red_herb"), 3) << "one herb topped up by two";
     for (const auto& slot : screen->CurrentIngredientSlots()) EXPECT_NE(slot->TapTutorialHand(), nullptr);
+
+    // Slots rebuilt while the lesson runs are pointed at again.
+    screen->UpdateIngredients();
+    StepFrames(25);
+    ASSERT_FALSE(screen->CurrentIngredientSlots().empty());
+    for (const auto& slot : screen->CurrentIngredientSlots()) {
+        ASSERT_NE(slot->TapTutorialHand(), nullptr);
+        EXPECT_TRUE(slot->TapTutorialHand()->gameObject().activeInHierarchy());
+    }
 
     IngredientSlotUI& red = OwnedSlot("red_herb");
     TapRect(red);

@@ -11,9 +11,11 @@
 #include "game/mainmenu/CauldronController.h"
 #include "game/mainmenu/MenuScene.h"
 #include "game/mainmenu/MenuUIController.h"
+#include "game/mainmenu/IngredientSlotUI.h"
 #include "game/mainmenu/PotionDetailWindow.h"
 #include "game/mainmenu/PotionScreenController.h"
 #include "game/mainmenu/PotionSlotUI.h"
+#include "game/menu/TapTutorialHand.h"
 #include "game/progression/PotionSystem.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/engine/sdl/SdlFixture.h"
@@ -31,7 +33,7 @@ protected:
         SdlFixture::TearDown();
     }
 
-    void OpenPotionScreen() {
+    void OpenPotionScreen(bool withRecipe = true) {
         GameScenes::RegisterAll();
         LaunchOptions::startScene = MenuScene::SceneName;
         SceneManager::LoadScene(GameScenes::BaseSceneIndex);
@@ -50,6 +52,7 @@ protected:
         StepSeconds(1.0);
         screen = PotionScreenController::Instance();
         ASSERT_NE(screen, nullptr);
+        if (!withRecipe) return;
         // Two golden roots and a red herb: the stone skin recipe.
         screen->SelectIngredient("golden_root", 2);
         screen->SelectIngredient("red_herb", 1);
@@ -92,6 +95,22 @@ TEST_F(PotionScreenScreenshotTest, TheScreenWithARecipeInTheCauldronIsReadable) 
     ASSERT_NO_FATAL_FAILURE(OpenPotionScreen());
     ASSERT_TRUE(screen->currentPotionSlot->gameObject().activeSelf());
     ExpectReadable("potion_screen.png");
+}
+
+TEST_F(PotionScreenScreenshotTest, TheFirstVisitsHandsPointAtTheIngredientSlots) {
+    Attach();
+    ASSERT_NO_FATAL_FAILURE(OpenPotionScreen(false));
+    ASSERT_FALSE(screen->CurrentIngredientSlots().empty());
+    const Rect screenRect{0, 0, 540, 960};
+    for (const auto& slot : screen->CurrentIngredientSlots()) {
+        const auto* hand = slot->TapTutorialHand();
+        ASSERT_NE(hand, nullptr);
+        ASSERT_TRUE(hand->hand);
+        const Rect r = hand->hand->rectTransform()->ScreenRect();
+        EXPECT_TRUE(hand->hand->gameObject().activeInHierarchy());
+        EXPECT_TRUE(screenRect.Contains(r.center())) << "the hand is on screen";
+    }
+    ExpectReadable("potion_lesson.png");
 }
 
 TEST_F(PotionScreenScreenshotTest, TheCauldronBrewingIsReadable) {
