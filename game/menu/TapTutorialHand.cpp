@@ -32,6 +32,26 @@ void TapTutorialHand::DoAnimation() {
     DoAnimation(rect != nullptr ? rect->localPosition() : Engine::Vector3::Zero(), true);
 }
 
+bool TapTutorialHand::HangFromTheSideOnScreen(const Engine::RectTransform& handRect) {
+    Engine::RectTransform* root = RectTransform();
+    if (root == nullptr) return false;
+    if (!edgeAnchorsKept) {
+        keptAnchorMin = root->anchorMin();
+        keptAnchorMax = root->anchorMax();
+        edgeAnchorsKept = true;
+    }
+    root->SetAnchors(keptAnchorMin, keptAnchorMax);
+    // Only a hand hung from the lower edge of what it points at can move to the upper one.
+    if (keptAnchorMin.y != 0.0f || keptAnchorMax.y != 0.0f || root->parent() == nullptr) return false;
+    const Engine::Rect picture = handRect.ScreenRect();
+    const float fingertip = Engine::RectTransformUtility::WorldToScreenPoint(nullptr, transform().position()).y;
+    // The picture hangs below the fingertip by about its height; off the screen's foot, the hand
+    // points down at the upper edge instead.
+    if (fingertip - picture.height >= 0.0f) return false;
+    root->SetAnchors({keptAnchorMin.x, 1.0f}, {keptAnchorMax.x, 1.0f});
+    return true;
+}
+
 void TapTutorialHand::KillCloseFades() {
     // They carry no id, so a hand taken out of the pool again would otherwise fade away.
     handFadeOut.Kill();
@@ -49,11 +69,14 @@ void TapTutorialHand::DoAnimation(Engine::Vector3 position, bool isLocalPos) {
             Engine::Log::Warning("TapTutorialHand: handTransform, hand veya circle null.");
             return;
         }
-        if (isLocalPos) rect->SetLocalPosition(position);
-        else rect->SetPosition(position);
+        if (isLocalPos)
+            rect->SetLocalPosition(position);
+        else
+            rect->SetPosition(position);
 
+        const bool flipped = HangFromTheSideOnScreen(*rect);
         const float screenX = Engine::RectTransformUtility::WorldToScreenPoint(nullptr, transform().position()).x;
-        const float tilt = screenX < Engine::Screen::Width() * 0.5f ? -15.0f : -75.0f;
+        const float tilt = (screenX < Engine::Screen::Width() * 0.5f ? -15.0f : -75.0f) + (flipped ? 180.0f : 0.0f);
         transform().SetRotation(Engine::Quaternion::Euler(0, 0, tilt));
 
         const std::string id = AnimId();

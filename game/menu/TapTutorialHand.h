@@ -1,6 +1,7 @@
 #pragma once
 // The pooled pointing hand a button can carry in a tutorial: it sits on the button and pulses
-// with a circle under its finger until closed, tilted to point inward from its side of the screen.
+// with a circle under its finger until closed, tilted to point inward from its side of the screen,
+// and from above when hanging below its button would take it off the screen.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -35,6 +36,13 @@ public:
 
 private:
     void KillCloseFades();
+    // Moves a hand that would hang off the bottom of the screen to the upper edge of its button;
+    // true when it did, and the hand is turned upside down to point down.
+    bool HangFromTheSideOnScreen(const Engine::RectTransform& handRect);
+
+    Engine::Vector2 keptAnchorMin;
+    Engine::Vector2 keptAnchorMax;
+    bool edgeAnchorsKept = false;
     Engine::Tween handFadeOut;
     Engine::Tween circleFadeOut;
 };

@@ -337,6 +337,7 @@ protected:
             return FollowTutorialHand();
         if (BuyHero(*shop) || BuyItem(*shop)) return true;
         if (touch->TapLabelled("Pass")) return true;
+        if (fights.empty()) Shoot("02_before_fight.png");
         if (touch->TapLabelled("Fight!")) {
             StepSeconds(1.0);
             if (fights.empty()) {

@@ -16,6 +16,9 @@
 #include "game/menu/FeatureButton.h"
 #include "game/menu/OpenWindowButton.h"
 #include "game/menu/TapTutorialHand.h"
+#include "game/menu/TapTutorialHandPrefab.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "game/progression/FeatureSystem.h"
 #include "game/progression/PlayerLevelSystem.h"
 #include "tests/game/ServicesFixture.h"
@@ -195,6 +198,39 @@ TEST_F(TapHandTests, WithoutAHandFromThePoolTheButtonGivesUpAfterFiveRetries) {
     StepFrames(10);
     EXPECT_EQ(spawned, 6);
     EXPECT_EQ(button.TapTutorialHand(), nullptr);
+}
+
+TEST_F(TapHandTests, AHandThatWouldHangOffTheScreenPointsDownFromTheButtonsTop) {
+    TapTutorialHandPrefab::AttachTo(*manager);
+    GameObject& canvas = GameObject::Create<Engine::RectTransform>("Canvas");
+    canvas.AddComponent<Engine::Canvas>();
+    auto place = [&](BaseButton& button, float centreY) {
+        button.transform().SetParent(&canvas.transform(), false);
+        auto* rect = Engine::RectTransform::Of(button.gameObject());
+        rect->SetAnchors({0.5f, 0}, {0.5f, 0});
+        rect->SetAnchoredPosition({0, centreY});
+        rect->SetSizeDelta({160, 60});
+    };
+    BaseButton& foot = MakeButton("Fight");
+    BaseButton& middle = MakeButton("Middle");
+    place(foot, 46);
+    place(middle, 480);
+    StepFrames(1);
+    const Engine::Rect screen{0, 0, static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height())};
+
+    // {button, hangs from its top edge}: the same pooled hand, moved and put back.
+    const std::pair<BaseButton*, bool> cases[] = {{&foot, true}, {&middle, false}, {&foot, true}};
+    for (const auto& [button, fromTop] : cases) {
+        SCOPED_TRACE(button->gameObject().name);
+        button->ShowTutorialHand();
+        Yst::Game::TapTutorialHand* hand = button->TapTutorialHand();
+        ASSERT_NE(hand, nullptr);
+        EXPECT_EQ(hand->RectTransform()->anchorMin().y, fromTop ? 1.0f : 0.0f);
+        const Engine::Rect picture = hand->HandTransform()->ScreenRect();
+        EXPECT_TRUE(screen.Contains(picture.min()) && screen.Contains(picture.max())) << "the whole hand is on screen";
+        button->HideTutorialHand();
+        StepFrames(2);
+    }
 }
 
 class FeatureButtonTests : public ButtonKitTests {
