@@ -67,7 +67,7 @@ void AddOnlineServices(Engine::GameObject& systems) {
     systems.AddComponent<AuthService>();
     systems.AddComponent<DatabaseService>();
     systems.AddComponent<PlayerDataService>().PlayerIcons = &MenuAssets::Game().playerIcons;
-    systems.AddComponent<LeaderboardSystem>();
+    systems.AddComponent<LeaderboardSystem>().leaderboardData = LeaderboardData::LoadAsset();
     systems.AddComponent<AdSystem>();
     systems.AddComponent<GameLoader>();
 }

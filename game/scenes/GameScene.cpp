@@ -30,7 +30,6 @@
 #include "game/expedition/GamePowerUpManager.h"
 #include "game/expedition/TooltipPrefabs.h"
 #include "game/expedition/PowerUpPrefabs.h"
-#include "game/online/LeaderboardSystem.h"
 #include "game/scenes/BoardInputScene.h"
 #include "game/scenes/BattleScreens.h"
 #include "game/scenes/FightScene.h"
@@ -68,20 +67,38 @@ Engine::ShapeRenderer& AddShape(GameObject& parent, Engine::ShapeKind kind, Engi
 // the meadow's middle is nearer than the board's far row, whose cell markers it would cover.
 constexpr float MeadowSortingOffset = -100.0f;
 
-// A meadow around the board: grass under it and a few trees beyond its far edge and sides.
-GameObject& BuildArena(Engine::Transform* parent) {
-    auto& root = GameObject::Create(GameScene::ArenaTemplate, parent);
-    AddShape(root, Engine::ShapeKind::GroundQuad, {0, -0.01f, 0}, {14, 1, 9}, {0.32f, 0.5f, 0.27f, 1}).sortingOffset =
-        MeadowSortingOffset;
-    const Engine::Color trunk{0.42f, 0.3f, 0.2f, 1};
-    const Engine::Color leaves{0.2f, 0.42f, 0.22f, 1};
+// The colours of one arena's scenery.
+struct ArenaPalette {
+    Engine::Color ground;
+    Engine::Color trunk;
+    Engine::Color leaves;
+};
+
+// Grass (or snow) around the board and a few trees beyond its far edge and sides.
+GameObject& BuildArena(const char* name, const ArenaPalette& palette, Engine::Transform* parent) {
+    auto& root = GameObject::Create(name, parent);
+    AddShape(root, Engine::ShapeKind::GroundQuad, {0, -0.01f, 0}, {14, 1, 9}, palette.ground).sortingOffset = MeadowSortingOffset;
     for (const Engine::Vector3 at : {Engine::Vector3{-6, 0, 3}, Engine::Vector3{-2.5f, 0, 3.5f},
                                      Engine::Vector3{2.5f, 0, 3.5f}, Engine::Vector3{6, 0, 3},
                                      Engine::Vector3{-6.5f, 0, -1}, Engine::Vector3{6.5f, 0, -1}}) {
-        AddShape(root, Engine::ShapeKind::Cylinder, at + Engine::Vector3{0, 0.4f, 0}, {0.3f, 0.8f, 0.3f}, trunk);
-        AddShape(root, Engine::ShapeKind::Cone, at + Engine::Vector3{0, 1.3f, 0}, {1.2f, 1.4f, 1.2f}, leaves);
+        AddShape(root, Engine::ShapeKind::Cylinder, at + Engine::Vector3{0, 0.4f, 0}, {0.3f, 0.8f, 0.3f}, palette.trunk);
+        AddShape(root, Engine::ShapeKind::Cone, at + Engine::Vector3{0, 1.3f, 0}, {1.2f, 1.4f, 1.2f}, palette.leaves);
     }
     return root;
+}
+
+// The leagues' arenas, by template name (the leagues asset names them).
+void RegisterArenas() {
+    const Engine::Color trunk{0.42f, 0.3f, 0.2f, 1};
+    const std::pair<const char*, ArenaPalette> arenas[] = {
+        {GameScene::ArenaTemplate, {{0.32f, 0.5f, 0.27f, 1}, trunk, {0.2f, 0.42f, 0.22f, 1}}},
+        {"ArenaAutumn", {{0.45f, 0.47f, 0.25f, 1}, trunk, {0.78f, 0.42f, 0.16f, 1}}},
+        {"ArenaSnow", {{0.5f, 0.6f, 0.68f, 1}, {0.36f, 0.28f, 0.22f, 1}, {0.16f, 0.34f, 0.3f, 1}}},
+    };
+    for (const auto& [name, palette] : arenas)
+        Engine::Prefabs::Register(name, [name, palette](Engine::Transform* parent) -> GameObject& {
+            return BuildArena(name, palette, parent);
+        });
 }
 
 Engine::RectTransform& FullRect(const std::string& name, Engine::Transform& parent) {
@@ -96,7 +113,7 @@ Engine::RectTransform& FullRect(const std::string& name, Engine::Transform& pare
 
 void GameScene::Register() {
     Engine::SceneManager::Register(BuildIndex, SceneName, Build);
-    Engine::Prefabs::Register(ArenaTemplate, BuildArena);
+    RegisterArenas();
     PowerUpPrefabs::Register();
 }
 
@@ -109,16 +126,6 @@ void GameScene::Build(Engine::Scene&) {
         cameraObject.AddComponent<Engine::Camera>();
         cameraObject.AddComponent<Engine::CameraBrain>().DefaultBlend = {Engine::CameraBlendStyle::EaseInOut, 1.0f};
         cameraObject.AddComponent<Engine::AudioListener>();
-    }
-
-    // The leagues live in the base scene; until league content exists the one league and its arena
-    // are given here.
-    if (LeaderboardSystem* leagues = LeaderboardSystem::Instance(); leagues && leagues->leaderboardData.leagueConfigs.empty()) {
-        LeaderboardLeagueConfig league;
-        league.leagueName = "Meadow";
-        league.maxCup = 1000000;
-        league.arenaData = {"meadow", Engine::Prefabs::Find(ArenaTemplate), "arena_meadow"};
-        leagues->leaderboardData.leagueConfigs.push_back(league);
     }
 
     GameObject::Create("Arena").AddComponent<ArenaManager>();
