@@ -14,6 +14,19 @@ Json ReadJson(const std::string& relativePath) {
     return AssetReader::Parse(read.data, relativePath);
 }
 
+bool ReadStrict(const std::string& relativePath, const std::function<void(AssetReader&)>& read, std::string& error) {
+    try {
+        const Json json = ReadJson(relativePath);
+        AssetReader reader(json, relativePath);
+        read(reader);
+        reader.Finish();
+        return true;
+    } catch (const AssetError& e) {
+        error = e.what();
+    }
+    return false;
+}
+
 std::optional<std::string> ReadText(const std::string& relativePath) {
     const FileReadResult read = Files::ReadAllBytes(Paths::Combine(Paths::AssetsPath(), relativePath));
     if (!read.Ok()) return std::nullopt;

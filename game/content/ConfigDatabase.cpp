@@ -32,16 +32,10 @@ void ConfigDatabase::SetAbilityReader(AbilityReader reader) { InstalledAbilityRe
 
 template <class F>
 bool ConfigDatabase::LoadAsset(const std::string& file, F&& load) {
-    try {
-        Engine::Json json = Engine::AssetFiles::ReadJson(file);
-        Engine::AssetReader reader(json, file);
-        load(reader);
-        reader.Finish();
-        return true;
-    } catch (const Engine::AssetError& e) {
-        errors.emplace_back(e.what());
-        Engine::Log::Error(std::string("Config asset refused: ") + e.what());
-    }
+    std::string error;
+    if (Engine::AssetFiles::ReadStrict(file, load, error)) return true;
+    errors.push_back(error);
+    Engine::Log::Error("Config asset refused: " + error);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "game/mainmenu/MenuAssets.h"
 
+#include <functional>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -10,17 +11,10 @@ namespace Quellor::Game {
 
 namespace {
 
-template <class F>
-bool LoadAsset(const std::string& file, F&& load) {
-    try {
-        Engine::Json json = Engine::AssetFiles::ReadJson(file);
-        Engine::AssetReader reader(json, file);
-        load(reader);
-        reader.Finish();
-        return true;
-    } catch (const Engine::AssetError& e) {
-        Engine::Log::Error(std::string("Config asset refused: ") + e.what());
-    }
+bool LoadAsset(const std::string& file, const std::function<void(Engine::AssetReader&)>& load) {
+    std::string error;
+    if (Engine::AssetFiles::ReadStrict(file, load, error)) return true;
+    Engine::Log::Error("Config asset refused: " + error);
     return false;
 }
 

@@ -57,13 +57,9 @@ void StoreDatas::Load(Engine::AssetReader& reader, StoreDatas& out) {
 const StoreDatas& StoreDatas::Game() {
     static const StoreDatas catalogue = [] {
         StoreDatas loaded;
-        try {
-            Engine::Json json = Engine::AssetFiles::ReadJson(AssetPath);
-            Engine::AssetReader reader(json, AssetPath);
-            Load(reader, loaded);
-            reader.Finish();
-        } catch (const Engine::AssetError& e) {
-            Engine::Log::Error(std::string("Config asset refused: ") + e.what());
+        std::string error;
+        if (!Engine::AssetFiles::ReadStrict(AssetPath, [&](Engine::AssetReader& reader) { Load(reader, loaded); }, error)) {
+            Engine::Log::Error("Config asset refused: " + error);
             loaded = {};
         }
         return loaded;

@@ -44,15 +44,10 @@ void LeaderboardData::Load(Engine::AssetReader& reader, LeaderboardData& out) {
 
 LeaderboardData LeaderboardData::LoadAsset() {
     LeaderboardData loaded;
-    try {
-        Engine::Json json = Engine::AssetFiles::ReadJson(AssetPath);
-        Engine::AssetReader reader(json, AssetPath);
-        Load(reader, loaded);
-        reader.Finish();
+    std::string error;
+    if (Engine::AssetFiles::ReadStrict(AssetPath, [&](Engine::AssetReader& reader) { Load(reader, loaded); }, error))
         return loaded;
-    } catch (const Engine::AssetError& e) {
-        Engine::Log::Error(std::string("Config asset refused: ") + e.what() + "; one league for every cup count instead");
-    }
+    Engine::Log::Error("Config asset refused: " + error + "; one league for every cup count instead");
     return Fallback();
 }
 
