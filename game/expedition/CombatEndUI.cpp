@@ -19,7 +19,7 @@
 #include "game/battle/CombatManager.h"
 #include "game/content/RewardConfig.h"
 #include "game/expedition/CombatEndAdsSection.h"
-#include "game/expedition/EndScreenRewardCard.h"
+#include "game/menu/RewardCard.h"
 #include "game/expedition/ExpeditionManager.h"
 #include "game/expedition/PanelFade.h"
 #include "game/expedition/TrophyUI.h"
@@ -38,7 +38,7 @@ void DestroyChildren(Engine::RectTransform* parent, bool rewardCardsOnly) {
     for (int i = parent->childCount() - 1; i >= 0; --i) {
         Engine::Transform* child = parent->GetChild(i);
         if (child == nullptr) continue;
-        if (rewardCardsOnly && child->gameObject().GetComponent<EndScreenRewardCard>() == nullptr) continue;
+        if (rewardCardsOnly && child->gameObject().GetComponent<RewardCard>() == nullptr) continue;
         // Out of the row at once, so this frame's layout already goes without it.
         child->gameObject().SetActive(false);
         Engine::Destroy(&child->gameObject());
@@ -189,9 +189,9 @@ Engine::Task<void> CombatEndUI::CreateRewardCard() {
             continue;
         }
         Engine::GameObject& card = Engine::Prefabs::Find(config->smallCardTemplate)->Instantiate(rewardsParent.Get());
-        auto* view = card.GetComponent<EndScreenRewardCard>();
-        if (view != nullptr) view->Init(reward, config);
-        Engine::Handle<Engine::Image> picture(view != nullptr ? view->rewardImage.Get() : nullptr);
+        auto* view = card.GetComponent<RewardCard>();
+        if (view != nullptr) view->Init(reward, RewardCard::RewardCardStyle::Simple, false);
+        Engine::Handle<Engine::Image> picture(view != nullptr ? view->RewardImage() : nullptr);
         if (picture) picture->gameObject().SetActive(false);
 
         Engine::Transform& t = card.transform();

@@ -13,7 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UITweens.h"
 #include "game/mainmenu/ChestCardsController.h"
-#include "game/mainmenu/RewardCard.h"
+#include "game/menu/RewardCard.h"
 #include "game/progression/ChestData.h"
 #include "game/progression/CharacterSystem.h"
 #include "game/progression/RewardSystem.h"

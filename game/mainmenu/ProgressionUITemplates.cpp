@@ -12,14 +12,14 @@
 #include "engine/ui/Text.h"
 #include "game/mainmenu/CharacterCard.h"
 #include "game/mainmenu/CharacterCardLocked.h"
-#include "game/mainmenu/CharacterRewardCard.h"
+#include "game/menu/CharacterRewardCard.h"
 #include "game/mainmenu/ChestCard.h"
-#include "game/mainmenu/ChestRewardCard.h"
+#include "game/menu/ChestRewardCard.h"
 #include "game/mainmenu/ChestSlot.h"
 #include "game/mainmenu/ClaimRewardWindow.h"
-#include "game/mainmenu/IngredientRewardCard.h"
+#include "game/menu/IngredientRewardCard.h"
 #include "game/mainmenu/ProgressionWidgets.h"
-#include "game/mainmenu/RewardCard.h"
+#include "game/menu/RewardCard.h"
 
 namespace Quellor::Game {
 

@@ -18,7 +18,7 @@
 #include "game/expedition/CombatEndUI.h"
 #include "game/expedition/CombatUI.h"
 #include "game/expedition/DialogAnswer.h"
-#include "game/expedition/EndScreenRewardCard.h"
+#include "game/menu/RewardCard.h"
 #include "game/expedition/ExpeditionManager.h"
 #include "game/expedition/ExpeditionRoundIndicators.h"
 #include "game/expedition/FloatingTextController.h"
@@ -163,13 +163,16 @@ GameObject& BuildDialogAnswer(Engine::Transform* parent) {
 GameObject& BuildSmallRewardCard(Engine::Transform* parent) {
     auto& root = GameObject::Create<RectTransform>(BattleScreens::SmallRewardCardTemplate, parent);
     RectTransform::Of(root)->SetSizeDelta({96, 124});
-    auto& card = root.AddComponent<EndScreenRewardCard>();
-    card.background = &Picture(root, "rounded", {0.25f, 0.28f, 0.38f, 1});
+    auto& card = root.AddComponent<RewardCard>();
+    card.parent = RectTransform::Of(root);
+    Picture(root, "rounded", {0.25f, 0.28f, 0.38f, 1});
     card.rewardImage = &Picture(Rect("Icon", root.transform(), {0.5f, 1}, {0, -40}, {60, 60}).gameObject(), "", Color::White());
-    card.titleText = &Label(Rect("Title", root.transform(), {0.5f, 0}, {0, 40}, {90, 22}).gameObject(), "", 14);
-    card.titleText->SetWordWrap(false);
-    card.titleText->SetOverflowMode(Engine::TextOverflow::Ellipsis);
-    card.countText = &Label(Rect("Count", root.transform(), {0.5f, 0}, {0, 15}, {90, 26}).gameObject(), "", 22);
+    // The simple style only: the end screen shows a reward's name and how many were won.
+    card.simpleInfoReferences.nameText = &Label(Rect("Title", root.transform(), {0.5f, 0}, {0, 40}, {90, 22}).gameObject(), "", 14);
+    card.simpleInfoReferences.nameText->SetWordWrap(false);
+    card.simpleInfoReferences.nameText->SetOverflowMode(Engine::TextOverflow::Ellipsis);
+    card.simpleInfoReferences.amountText =
+        &Label(Rect("Count", root.transform(), {0.5f, 0}, {0, 15}, {90, 26}).gameObject(), "", 22);
     return root;
 }
 
@@ -187,7 +190,7 @@ void RegisterTemplates() {
          [](Engine::Transform* p) -> GameObject& { return BuildTrophy(p, BattleScreens::RoundMarkerTemplate, "", 44); });
     once(BattleScreens::RoundSpacerTemplate, BuildRoundSpacer);
     once(BattleScreens::DialogAnswerTemplate, BuildDialogAnswer);
-    // The claim window's reward cards may bring their own small card; this one serves until then.
+    // The small reward card the reward configurations name for the run's end screen.
     once(BattleScreens::SmallRewardCardTemplate, BuildSmallRewardCard);
 }
 

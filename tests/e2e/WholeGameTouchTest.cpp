@@ -42,7 +42,7 @@
 #include "game/expedition/DialogAnswer.h"
 #include "game/expedition/Ingredient.h"
 #include "game/expedition/GameIngredientController.h"
-#include "game/expedition/EndScreenRewardCard.h"
+#include "game/menu/RewardCard.h"
 #include "game/expedition/ExpeditionManager.h"
 #include "game/expedition/ExpeditionSaveSystem.h"
 #include "game/expedition/GamePowerUpWindow.h"
@@ -322,9 +322,10 @@ protected:
             if (seen.button == CombatEndUI::ReturnLabel) {
                 StepSeconds(1.0);
                 Shoot("05_run_end.png");
-                for (EndScreenRewardCard* card : end->gameObject().GetComponentsInChildren<EndScreenRewardCard>())
-                    if (card->titleText && card->countText)
-                        shownRewards.push_back({card->titleText->text(), card->countText->text()});
+                for (RewardCard* card : end->gameObject().GetComponentsInChildren<RewardCard>())
+                    if (card->simpleInfoReferences.nameText && card->simpleInfoReferences.amountText)
+                        shownRewards.push_back(
+                            {card->simpleInfoReferences.nameText->text(), card->simpleInfoReferences.amountText->text()});
                 runOver = true;
             } else if (fights.empty()) {
                 Shoot("04_fight_end.png");

@@ -13,7 +13,7 @@
 #include "engine/ui/TextMeasurer.h"
 #include "game/battle/CombatManager.h"
 #include "game/expedition/CombatEndUI.h"
-#include "game/expedition/EndScreenRewardCard.h"
+#include "game/menu/RewardCard.h"
 #include "game/expedition/ExpeditionManager.h"
 #include "game/expedition/GameUIController.h"
 #include "game/expedition/TutorialDialog.h"
@@ -161,7 +161,7 @@ TEST_F(BattleScreensScreenshotTest, EveryScreenOfARunIsReadableInPortrait) {
     PngImage shot = Shoot("battle_run_end.png");
     ExpectReadable(shot, renderer->lastFrame(), "the run's end");
     if (!run.Rewards.empty()) {
-        EXPECT_FALSE(FindObjectsOfType<EndScreenRewardCard>().empty());
+        EXPECT_FALSE(FindObjectsOfType<RewardCard>().empty());
     }
     CombatEndUI* end = FindObjectOfType<CombatEndUI>();
     ASSERT_NE(end, nullptr);

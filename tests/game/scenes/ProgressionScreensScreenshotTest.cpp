@@ -15,7 +15,7 @@
 #include "game/mainmenu/ChestCard.h"
 #include "game/mainmenu/ChestCardsController.h"
 #include "game/mainmenu/DetailedCardMenuController.h"
-#include "game/mainmenu/RewardCard.h"
+#include "game/menu/RewardCard.h"
 #include "tests/engine/sdl/SdlFixture.h"
 #include "tests/game/scenes/ProgressionSceneDriver.h"
 

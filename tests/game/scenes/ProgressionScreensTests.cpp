@@ -16,7 +16,7 @@
 #include "game/mainmenu/ChestCardsController.h"
 #include "game/mainmenu/ChestSlot.h"
 #include "game/mainmenu/DetailedCardMenuController.h"
-#include "game/mainmenu/RewardCard.h"
+#include "game/menu/RewardCard.h"
 #include "game/menu/BaseButton.h"
 #include "game/progression/FeatureSystem.h"
 #include "game/menu/TapTutorialHand.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The card of a chest won: the base card, never marked new.
-#include "game/mainmenu/RewardCard.h"
+#include "game/menu/RewardCard.h"
 
 namespace Quellor::Game {
 

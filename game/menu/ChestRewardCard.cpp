@@ -1,4 +1,4 @@
-#include "game/mainmenu/ChestRewardCard.h"
+#include "game/menu/ChestRewardCard.h"
 
 namespace Quellor::Game {
 

@@ -2,7 +2,7 @@
 // The card of hero cards won: the hero's picture, role and name, and in the detailed style its
 // level and its progress toward the next level-up.
 #include "engine/ui/Slider.h"
-#include "game/mainmenu/RewardCard.h"
+#include "game/menu/RewardCard.h"
 
 namespace Quellor::Game {
 

@@ -1,4 +1,4 @@
-#include "game/mainmenu/RewardCard.h"
+#include "game/menu/RewardCard.h"
 
 #include <cctype>
 #include <stdexcept>

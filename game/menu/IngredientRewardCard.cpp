@@ -1,4 +1,4 @@
-#include "game/mainmenu/IngredientRewardCard.h"
+#include "game/menu/IngredientRewardCard.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/mainmenu/CharacterRewardCard.h"
+#include "game/menu/CharacterRewardCard.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The card of ingredients won: the ingredient's picture and name from the recipe book.
-#include "game/mainmenu/RewardCard.h"
+#include "game/menu/RewardCard.h"
 
 namespace Quellor::Game {
 
