@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -35,7 +36,7 @@ public:
 
     int layer = 0;
     std::string tag = "Untagged";
-    bool CompareTag(const std::string& t) const { return tag == t; }
+    bool CompareTag(std::string_view t) const { return tag == t; }
 
     // Adds a component; Awake and OnEnable run at once when the object is active,
     // except inside a ConstructionScope, which runs them when the whole tree is built.
