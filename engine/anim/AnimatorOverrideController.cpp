@@ -14,8 +14,22 @@ const RuntimeAnimatorController* AnimatorOverrideController::Layout() const {
 
 std::shared_ptr<AnimationClip> AnimatorOverrideController::ClipOf(const AnimatorState& state) const {
     if (state.clip) {
-        auto it = overrides.find(state.clip->name);
-        if (it != overrides.end() && it->second) return it->second;
+        if (foundVersion != overrides.Version()) {
+            found.clear();
+            foundVersion = overrides.Version();
+        }
+        const std::shared_ptr<AnimationClip>* replacing = nullptr;
+        for (const auto& [original, replacement] : found)
+            if (original == state.clip) {
+                replacing = &replacement;
+                break;
+            }
+        if (replacing == nullptr) {
+            auto it = overrides.find(state.clip->name);
+            found.emplace_back(state.clip, it != overrides.end() ? it->second : nullptr);
+            replacing = &found.back().second;
+        }
+        if (*replacing) return *replacing;
     }
     return runtimeAnimatorController ? runtimeAnimatorController->ClipOf(state) : state.clip;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -35,7 +36,7 @@ public:
 
     int layer = 0;
     std::string tag = "Untagged";
-    bool CompareTag(const std::string& t) const { return tag == t; }
+    bool CompareTag(std::string_view t) const { return tag == t; }
 
     // Adds a component; Awake and OnEnable run at once when the object is active,
     // except inside a ConstructionScope, which runs them when the whole tree is built.
@@ -46,6 +47,10 @@ public:
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
+    // Calls `visit(T&)` on each of GetComponents<T>() in order, without making the list: for walks
+    // that look at every object each frame. `visit` must not add or remove components.
+    template <class T, class Visit>
+    void ForEachComponent(Visit&& visit) const;
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
@@ -103,6 +108,13 @@ std::vector<T*> GameObject::GetComponents() const {
         if (!c->destroyed)
             if (auto* p = c->template As<T>()) out.push_back(p);
     return out;
+}
+
+template <class T, class Visit>
+void GameObject::ForEachComponent(Visit&& visit) const {
+    for (auto& c : components)
+        if (!c->destroyed)
+            if (auto* p = c->template As<T>()) visit(*p);
 }
 
 template <class T>

@@ -84,11 +84,13 @@ void World::ActivateComponent(Component& c) {
 void World::OnActiveChanged(GameObject& go) {
     std::vector<Handle<GameObject>> tree;
     CollectTree(go, tree);
+    // One buffer for every object's components: pooled objects go on and off many times a fight.
+    std::vector<Handle<Component>> comps;
     for (auto& h : tree) {
         GameObject* g = h.Get();
         if (g == nullptr) continue;
         bool active = g->activeInHierarchy();
-        std::vector<Handle<Component>> comps;
+        comps.clear();
         for (auto& c : g->components) comps.emplace_back(c.get());
         for (auto& hc : comps) {
             Component* c = hc.Get();

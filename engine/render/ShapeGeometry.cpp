@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <initializer_list>
+#include <span>
 
 #include "engine/core/Transform.h"
 #include "engine/render/Polygon2D.h"
@@ -18,6 +21,12 @@ constexpr float Pi = 3.14159265358979f;
 Vector3 LightDirection() {
     static const Vector3 light = Vector3(-0.35f, 1.0f, -0.55f).Normalized();
     return light;
+}
+
+// Exactly equal: a kept outline is drawn again only for the very same ends and radii.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 // Where the light sits on screen, for the bands of round shapes.
@@ -40,7 +49,7 @@ struct Builder {
     }
 
     // A face through world points; drawn when it faces the camera (or always, when two-sided).
-    void Face(const std::vector<Vector3>& world, Vector3 normal, bool shaded, bool twoSided) {
+    void Face(std::span<const Vector3> world, Vector3 normal, bool shaded, bool twoSided) {
         Vector3 c = Vector3::Zero();
         for (const Vector3& p : world) c += p;
         c = c / static_cast<float>(world.size());
@@ -50,6 +59,10 @@ struct Builder {
         for (const Vector3& p : world) poly.points.push_back(Project(p));
         poly.color = shaded ? ShapeGeometry::Shade(shape.color, normal) : shape.color;
         polygons.push_back(std::move(poly));
+    }
+    // The faces of a few corners are listed in place, without a vector of their own.
+    void Face(std::initializer_list<Vector3> world, Vector3 normal, bool shaded, bool twoSided) {
+        Face(std::span<const Vector3>(world.begin(), world.size()), normal, shaded, twoSided);
     }
 
     void Box() {
@@ -118,20 +131,35 @@ struct Builder {
         Vector2 sa = Project(a), sb = Project(b);
         if (!ok) return;
         float ra = worldRadius * view.PixelsPerUnit(a), rb = worldRadius * view.PixelsPerUnit(b);
-        static constexpr float bandScale[3] = {1.0f, 0.78f, 0.45f};
-        static constexpr float bandOffset[3] = {0.0f, 0.14f, 0.32f};
-        Vector2 light = ScreenLightDirection();
-        for (int band = 0; band < 3; ++band) {
-            Polygon2D::Points pts = Polygon2D::Ellipse(sa + light * (ra * bandOffset[band]), ra * bandScale[band], ra * bandScale[band]);
-            if (halfLength > 0.0f) {
-                Polygon2D::Points more =
-                    Polygon2D::Ellipse(sb + light * (rb * bandOffset[band]), rb * bandScale[band], rb * bandScale[band]);
-                pts.insert(pts.end(), more.begin(), more.end());
-                pts = Polygon2D::ConvexHull(std::move(pts));
+        const bool capsule = halfLength > 0.0f;
+        ShapeRenderer::RoundOutline& outline = shape.roundOutline;
+        if (!outline.kept || outline.capsule != capsule || !SameBits(outline.ends[0], sa) || !SameBits(outline.ends[1], sb) ||
+            !SameBits(outline.radii[0], ra) || !SameBits(outline.radii[1], rb)) {
+            static constexpr float bandScale[3] = {1.0f, 0.78f, 0.45f};
+            static constexpr float bandOffset[3] = {0.0f, 0.14f, 0.32f};
+            Vector2 light = ScreenLightDirection();
+            for (int band = 0; band < 3; ++band) {
+                Polygon2D::Points pts =
+                    Polygon2D::Ellipse(sa + light * (ra * bandOffset[band]), ra * bandScale[band], ra * bandScale[band]);
+                if (capsule) {
+                    Polygon2D::Points more =
+                        Polygon2D::Ellipse(sb + light * (rb * bandOffset[band]), rb * bandScale[band], rb * bandScale[band]);
+                    pts.insert(pts.end(), more.begin(), more.end());
+                    pts = Polygon2D::ConvexHull(std::move(pts));
+                }
+                outline.bands[band] = std::move(pts);
             }
+            outline.kept = true;
+            outline.capsule = capsule;
+            outline.ends[0] = sa;
+            outline.ends[1] = sb;
+            outline.radii[0] = ra;
+            outline.radii[1] = rb;
+        }
+        for (int band = 0; band < 3; ++band) {
             float s = ShapeGeometry::BandShades[band];
             Color c = shape.color;
-            polygons.push_back({std::move(pts), {c.r * s, c.g * s, c.b * s, c.a}});
+            polygons.push_back({outline.bands[band], {c.r * s, c.g * s, c.b * s, c.a}});
         }
     }
 

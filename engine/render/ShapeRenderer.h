@@ -3,6 +3,7 @@
 // a shaded shape drawn from the live camera, optionally with a picture facing the camera on it, or
 // a role mark (a letter or glyph) where the picture cannot be drawn.
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/DrawRegistry.h"
@@ -52,6 +53,17 @@ public:
     bool IsGroundShape() const { return kind == ShapeKind::GroundQuad || kind == ShapeKind::Ring; }
     // The shape's centre in world space.
     Vector3 WorldCenter() const;
+
+    // A sphere's or capsule's banded outline as last drawn, outermost band first, kept while its
+    // ends and radii on screen stay the same: outlining a capsule sorts the points of two circles.
+    struct RoundOutline {
+        bool kept = false;
+        bool capsule = false;
+        Vector2 ends[2];
+        float radii[2] = {0.0f, 0.0f};
+        std::vector<Vector2> bands[3];
+    };
+    mutable RoundOutline roundOutline;
 
     void OnEnable() override { DrawRegistry::Current().Add(DrawKind::Shape, *this); }
     void OnDisable() override { DrawRegistry::Current().Remove(DrawKind::Shape, *this); }

@@ -43,9 +43,11 @@ Rect Bounds(const Vector3 (&c)[4]) {
 
 template <class T>
 T* FirstEnabled(const GameObject& go) {
-    for (T* c : go.GetComponents<T>())
-        if (c->enabled()) return c;
-    return nullptr;
+    T* first = nullptr;
+    go.ForEachComponent<T>([&](T& c) {
+        if (first == nullptr && c.enabled()) first = &c;
+    });
+    return first;
 }
 
 void Walk(const Canvas& canvas, const Transform& node, bool isRoot, WalkState state, std::vector<UIDrawItem>& out, int& depth,
@@ -54,21 +56,22 @@ void Walk(const Canvas& canvas, const Transform& node, bool isRoot, WalkState st
     if (go.IsDestroyRequested() || !go.activeSelf()) return;
     if (!isRoot)
         if (auto* nested = go.GetComponent<Canvas>(); nested != nullptr && !nested->enabled()) return;
-    for (CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
-        if (g->ignoreParentGroups) {
-            state.alpha = Mathf::Clamp01(g->alpha);
-            state.blocksRaycasts = g->blocksRaycasts;
+    go.ForEachComponent<CanvasGroup>([&](const CanvasGroup& g) {
+        if (!g.enabled()) return;
+        if (g.ignoreParentGroups) {
+            state.alpha = Mathf::Clamp01(g.alpha);
+            state.blocksRaycasts = g.blocksRaycasts;
         } else {
-            state.alpha *= Mathf::Clamp01(g->alpha);
-            state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
+            state.alpha *= Mathf::Clamp01(g.alpha);
+            state.blocksRaycasts = state.blocksRaycasts && g.blocksRaycasts;
         }
-    }
+    });
     const auto* rt = node.As<const RectTransform>();
     Mask* mask = FirstEnabled<Mask>(go);
     if (rt != nullptr) {
-        for (Graphic* g : go.GetComponents<Graphic>()) {
-            if (!g->enabled()) continue;
+        go.ForEachComponent<Graphic>([&](Graphic& graphic) {
+            Graphic* g = &graphic;
+            if (!g->enabled()) return;
             UIDrawItem item;
             item.canvas = &canvas;
             item.graphic = g;
@@ -88,7 +91,7 @@ void Walk(const Canvas& canvas, const Transform& node, bool isRoot, WalkState st
             item.drawn = !culled && !(mask != nullptr && !mask->showMaskGraphic);
             item.raycastable = !culled && g->raycastTarget && state.blocksRaycasts;
             if (item.drawn || includeHidden) out.push_back(item);
-        }
+        });
         if (mask != nullptr || FirstEnabled<RectMask2D>(go) != nullptr) {
             Rect r = rt->ScreenRect();
             state.clip = state.clipped ? Rect::Intersect(state.clip, r) : r;

@@ -59,7 +59,9 @@ void CharacterAnimationController::ResetAnimator() {
 }
 
 void CharacterAnimationController::SetMotionTime(float value) {
-    if (animator) animator->SetFloat("motion_time", value);
+    // Set every frame of an attack: the parameter's name is made once.
+    static const std::string MotionTime = "motion_time";
+    if (animator) animator->SetFloat(MotionTime, value);
 }
 
 void CharacterAnimationController::StopMotionTime() {

@@ -1,6 +1,7 @@
 #include "game/battle/CharacterBoardView.h"
 
 #include <charconv>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,12 @@ void Mirror(const Engine::Handle<ValueSlider>& source, Engine::WorldBar* bar, bo
     const bool visible = shown && slider != nullptr && slider->gameObject().activeSelf();
     if (bar->gameObject().activeSelf() != visible) bar->gameObject().SetActive(visible);
     if (visible) bar->SetFill(slider->value());
+}
+
+// Exactly equal: the marker is placed again unless it would land on the very same bits.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 } // namespace
@@ -75,7 +82,12 @@ void CharacterBoardView::LateUpdate() {
     if (shown == nullptr) return;
     if (Engine::ShapeRenderer* shape = body.Get())
         if (const CharacterData* data = shown->GetCharacterData()) {
-            Engine::Color color = MaterialColor(shown->IsFriend() ? data->friendMaterial : data->enemyMaterial);
+            if (data != colorData || shown->IsFriend() != colorFriend) {
+                colorData = data;
+                colorFriend = shown->IsFriend();
+                livingColor = MaterialColor(colorFriend ? data->friendMaterial : data->enemyMaterial);
+            }
+            Engine::Color color = livingColor;
             Engine::Color markColor = Engine::Color::White();
             // Without a model the death animation shows nothing: the fallen lie on the board, faded.
             if (shown->IsDead()) {
@@ -108,7 +120,18 @@ void CharacterBoardView::LateUpdate() {
             if (marker->mark != text) marker->mark.assign(text);
             const Engine::Camera* camera = Engine::Camera::main();
             const Engine::Vector3 left = camera != nullptr ? camera->transform().right() * -1.0f : Engine::Vector3::Left();
-            marker->transform().SetPosition(shown->transform().position() + starMarkerOffset + left * starMarkerSide);
+            const Engine::Vector3 target = shown->transform().position() + starMarkerOffset + left * starMarkerSide;
+            Engine::Transform& pose = marker->transform();
+            const Engine::Matrix4x4 frame = pose.parent() != nullptr ? pose.parent()->localToWorldMatrix() : Engine::Matrix4x4{};
+            const Engine::Vector3 local = pose.localPosition();
+            if (!markerPlaced || !SameBits(target, markerTarget) || !SameBits(frame, markerFrame) ||
+                !SameBits(local, markerLocal)) {
+                pose.SetPosition(target);
+                markerPlaced = true;
+                markerTarget = target;
+                markerFrame = frame;
+                markerLocal = pose.localPosition();
+            }
         }
     }
 }

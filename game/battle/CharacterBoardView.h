@@ -15,6 +15,7 @@ namespace Quellor::Game {
 
 class CharacterBase;
 class CharacterHealthController;
+class CharacterData;
 
 class CharacterBoardView : public Engine::Component {
 public:
@@ -49,6 +50,17 @@ private:
     bool lying = false;
     Engine::Vector3 standingPosition;
     Engine::Quaternion standingRotation;
+    // The body's living colour, kept for the data and side it was read for: reading it compares
+    // material names.
+    const CharacterData* colorData = nullptr;
+    bool colorFriend = false;
+    Engine::Color livingColor;
+    // What the marker was last placed from. Placing it costs the inverse of its parent's world
+    // matrix, so it is placed again only when the point or that matrix changed, or it was moved.
+    bool markerPlaced = false;
+    Engine::Vector3 markerTarget;
+    Engine::Matrix4x4 markerFrame;
+    Engine::Vector3 markerLocal;
 };
 
 } // namespace Quellor::Game
