@@ -16,9 +16,9 @@ constexpr int SeparationPasses = 4;
 // Overlaps below this are left alone, so touching agents do not shuffle forever.
 constexpr float OverlapTolerance = 1e-4f;
 
-void ClampToArea(float& x, float& z) {
-    if (NavMesh::Areas().empty()) return;
-    Vector3 p = NavMesh::ClosestPoint({x, 0.0f, z});
+void ClampToArea(const std::vector<NavMeshRect>& areas, float& x, float& z) {
+    if (areas.empty()) return;
+    Vector3 p = NavMesh::ClosestPointIn(areas, {x, 0.0f, z});
     x = p.x;
     z = p.z;
 }
@@ -46,19 +46,22 @@ void NavSystem::Unregister(NavMeshAgent& agent) {
 void NavSystem::OnFixedStep() {
     float dt = Time::fixedDeltaTime();
     if (agents.empty() || !(dt > 0.0f)) return;
-    std::vector<State> states;
+    std::vector<State>& states = scratchStates;
+    states.clear();
     states.reserve(agents.size());
+    // Read once a step: nothing the steering calls can change them.
+    const std::vector<NavMeshRect>& areas = NavMesh::Areas();
     for (NavMeshAgent* agent : agents) {
         Vector3 p = agent->transform().position();
         State s{agent, p, p.x, p.z, 0.0f, 0.0f, true, agent->radius};
-        Steer(s, dt);
+        Steer(s, dt, areas);
         states.push_back(s);
     }
-    Separate(states);
+    Separate(states, areas);
     for (State& s : states) Commit(s, dt);
 }
 
-void NavSystem::Steer(State& s, float dt) {
+void NavSystem::Steer(State& s, float dt, const std::vector<NavMeshRect>& areas) {
     NavMeshAgent& a = *s.agent;
     float dx = a.target.x - s.x, dz = a.target.z - s.z;
     float dist = std::sqrt(dx * dx + dz * dz);
@@ -94,10 +97,10 @@ void NavSystem::Steer(State& s, float dt) {
         s.steerX = vx;
         s.steerZ = vz;
     }
-    ClampToArea(s.x, s.z);
+    ClampToArea(areas, s.x, s.z);
 }
 
-void NavSystem::Separate(std::vector<State>& states) {
+void NavSystem::Separate(std::vector<State>& states, const std::vector<NavMeshRect>& areas) {
     std::size_t n = states.size();
     for (int pass = 0; pass < SeparationPasses; ++pass) {
         bool moved = false;
@@ -126,10 +129,10 @@ void NavSystem::Separate(std::vector<State>& states) {
                 if (ai.avoidancePriority < aj.avoidancePriority) shareI = 0.0f;
                 else if (ai.avoidancePriority > aj.avoidancePriority) shareI = 1.0f;
                 float wantI = overlap * shareI;
-                float gotI = Push(states, i, -nx, -nz, wantI, j);
+                float gotI = Push(states, areas, i, -nx, -nz, wantI, j);
                 float wantJ = overlap - gotI;
-                float gotJ = Push(states, j, nx, nz, wantJ, i);
-                if (wantJ - gotJ > OverlapTolerance) Push(states, i, -nx, -nz, wantJ - gotJ, j);
+                float gotJ = Push(states, areas, j, nx, nz, wantJ, i);
+                if (wantJ - gotJ > OverlapTolerance) Push(states, areas, i, -nx, -nz, wantJ - gotJ, j);
                 xi = states[i].x;
                 zi = states[i].z;
                 moved = true;
@@ -139,7 +142,8 @@ void NavSystem::Separate(std::vector<State>& states) {
     }
 }
 
-float NavSystem::Push(std::vector<State>& states, std::size_t k, float dirX, float dirZ, float amount, std::size_t partner) {
+float NavSystem::Push(std::vector<State>& states, const std::vector<NavMeshRect>& areas, std::size_t k, float dirX, float dirZ,
+                      float amount, std::size_t partner) {
     if (!(amount > 0.0f)) return 0.0f;
     State& s = states[k];
     float x = s.x + dirX * amount, z = s.z + dirZ * amount;
@@ -155,7 +159,7 @@ float NavSystem::Push(std::vector<State>& states, std::size_t k, float dirX, flo
             if (next2 < odx * odx + odz * odz) return 0.0f; // would be driven into a third agent
         }
     }
-    ClampToArea(x, z);
+    ClampToArea(areas, x, z);
     float got = (x - s.x) * dirX + (z - s.z) * dirZ;
     s.x = x;
     s.z = z;
