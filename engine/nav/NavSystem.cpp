@@ -102,13 +102,16 @@ void NavSystem::Steer(State& s, float dt, const std::vector<NavMeshRect>& areas)
 
 void NavSystem::Separate(std::vector<State>& states, const std::vector<NavMeshRect>& areas) {
     std::size_t n = states.size();
+    places.Reset(n);
+    for (std::size_t k = 0; k < n; ++k) places.Set(k, states[k].x, states[k].z, states[k].radius);
     for (int pass = 0; pass < SeparationPasses; ++pass) {
         bool moved = false;
         for (std::size_t i = 0; i < n; ++i) {
             // Agent i's place, held in locals and read again after each push that may move it.
             float xi = states[i].x, zi = states[i].z;
             const float ri = states[i].radius;
-            for (std::size_t j = i + 1; j < n; ++j) {
+            // The later agents in index order, skipping those the grouped test shows out of reach.
+            for (std::size_t j = places.NextInReach(i + 1, xi, zi, ri); j < n; j = places.NextInReach(j + 1, xi, zi, ri)) {
                 float reach = ri + states[j].radius;
                 if (!(reach > 0.0f)) continue;
                 float dx = states[j].x - xi, dz = states[j].z - zi;
@@ -147,22 +150,13 @@ float NavSystem::Push(std::vector<State>& states, const std::vector<NavMeshRect>
     if (!(amount > 0.0f)) return 0.0f;
     State& s = states[k];
     float x = s.x + dirX * amount, z = s.z + dirZ * amount;
-    if (s.stopped) {
-        float rk = s.radius;
-        for (std::size_t m = 0; m < states.size(); ++m) {
-            if (m == k || m == partner) continue;
-            float reach = rk + states[m].radius;
-            float ndx = states[m].x - x, ndz = states[m].z - z;
-            float next2 = ndx * ndx + ndz * ndz;
-            if (next2 >= (reach - OverlapTolerance) * (reach - OverlapTolerance)) continue;
-            float odx = states[m].x - s.x, odz = states[m].z - s.z;
-            if (next2 < odx * odx + odz * odz) return 0.0f; // would be driven into a third agent
-        }
-    }
+    // Not when it would be driven deeper into a third agent.
+    if (s.stopped && places.AnyDrivenInto(k, partner, x, z, s.x, s.z, s.radius, OverlapTolerance)) return 0.0f;
     ClampToArea(areas, x, z);
     float got = (x - s.x) * dirX + (z - s.z) * dirZ;
     s.x = x;
     s.z = z;
+    places.Move(k, x, z);
     return std::max(got, 0.0f);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Math.h"
 #include "engine/core/EngineContext.h"
+#include "engine/nav/AgentPlaces.h"
 
 namespace Engine {
 
@@ -54,13 +55,15 @@ private:
     };
     // `areas` are the walkable areas, read once a step.
     static void Steer(State& s, float dt, const std::vector<NavMeshRect>& areas);
-    static void Separate(std::vector<State>& states, const std::vector<NavMeshRect>& areas);
-    static float Push(std::vector<State>& states, const std::vector<NavMeshRect>& areas, std::size_t k, float dirX, float dirZ,
-                      float amount, std::size_t partner);
+    void Separate(std::vector<State>& states, const std::vector<NavMeshRect>& areas);
+    float Push(std::vector<State>& states, const std::vector<NavMeshRect>& areas, std::size_t k, float dirX, float dirZ,
+               float amount, std::size_t partner);
     static void Commit(State& s, float dt);
 
     std::vector<NavMeshAgent*> agents;
-    std::vector<State> scratchStates; // kept between steps, so a step allocates nothing once grown
+    // Kept between steps, so a step allocates nothing once they have grown.
+    std::vector<State> scratchStates;
+    AgentPlaces places;
 };
 
 } // namespace Engine
