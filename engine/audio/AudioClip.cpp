@@ -104,17 +104,21 @@ std::shared_ptr<AudioClip> AudioClip::FromWavBytes(std::string name, std::string
     std::size_t count = payload.size() / width;
     count -= count % static_cast<std::size_t>(channels);
     std::vector<float> samples(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const char* p = payload.data() + i * width;
-        if (pcm8) {
-            samples[i] = (static_cast<float>(static_cast<unsigned char>(*p)) - 128.0f) / 128.0f;
-        } else if (pcm16) {
-            samples[i] = static_cast<float>(static_cast<std::int16_t>(ReadU16(p))) / 32768.0f;
-        } else {
-            std::uint32_t raw = ReadU32(p);
+    // One loop a format, so that each runs straight through the samples.
+    const char* __restrict data = payload.data();
+    float* __restrict out = samples.data();
+    if (pcm8) {
+        for (std::size_t i = 0; i < count; ++i)
+            out[i] = (static_cast<float>(static_cast<unsigned char>(data[i])) - 128.0f) / 128.0f;
+    } else if (pcm16) {
+        for (std::size_t i = 0; i < count; ++i)
+            out[i] = static_cast<float>(static_cast<std::int16_t>(ReadU16(data + i * 2))) / 32768.0f;
+    } else {
+        for (std::size_t i = 0; i < count; ++i) {
+            std::uint32_t raw = ReadU32(data + i * 4);
             float value;
             std::memcpy(&value, &raw, sizeof value);
-            samples[i] = std::isfinite(value) ? value : 0.0f;
+            out[i] = std::isfinite(value) ? value : 0.0f;
         }
     }
     return std::make_shared<AudioClip>(std::move(name), channels, rate, std::move(samples));

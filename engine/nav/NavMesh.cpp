@@ -35,14 +35,17 @@ void NavMesh::ClearBounds() { Rects().clear(); }
 
 const std::vector<NavMeshRect>& NavMesh::Areas() { return Rects(); }
 
-Vector3 NavMesh::ClosestPoint(Vector3 p) {
-    const auto& rects = Rects();
+Vector3 NavMesh::ClosestPoint(Vector3 p) { return ClosestPointIn(Rects(), p); }
+
+Vector3 NavMesh::ClosestPointIn(const std::vector<NavMeshRect>& rects, Vector3 p) {
     if (rects.empty()) return {p.x, 0.0f, p.z};
+    // Mathf::Clamp's comparisons, written out so the loop needs no calls.
+    auto clamp = [](float value, float min, float max) { return value < min ? min : (value > max ? max : value); };
     Vector3 best;
     float bestDistance = -1.0f;
     for (const auto& r : rects) {
-        float x = Mathf::Clamp(p.x, r.minX, r.maxX);
-        float z = Mathf::Clamp(p.z, r.minZ, r.maxZ);
+        float x = clamp(p.x, r.minX, r.maxX);
+        float z = clamp(p.z, r.minZ, r.maxZ);
         float d = (x - p.x) * (x - p.x) + (z - p.z) * (z - p.z);
         if (bestDistance < 0.0f || d < bestDistance) {
             bestDistance = d;

@@ -31,6 +31,9 @@ public:
 
     // The walkable point nearest to p on the plane (y = 0); ties go to the earlier rectangle.
     static Vector3 ClosestPoint(Vector3 p);
+    // The same within `areas` (the whole plane when empty), for callers that hold the areas
+    // over many queries.
+    static Vector3 ClosestPointIn(const std::vector<NavMeshRect>& areas, Vector3 p);
     // The walkable point nearest to sourcePosition, if it lies within maxDistance of it.
     // There is one kind of area, so areaMask is not consulted.
     static bool SamplePosition(Vector3 sourcePosition, NavMeshHit& hit, float maxDistance, int areaMask = AllAreas);

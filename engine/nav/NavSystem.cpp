@@ -16,9 +16,9 @@ constexpr int SeparationPasses = 4;
 // Overlaps below this are left alone, so touching agents do not shuffle forever.
 constexpr float OverlapTolerance = 1e-4f;
 
-void ClampToArea(float& x, float& z) {
-    if (NavMesh::Areas().empty()) return;
-    Vector3 p = NavMesh::ClosestPoint({x, 0.0f, z});
+void ClampToArea(const std::vector<NavMeshRect>& areas, float& x, float& z) {
+    if (areas.empty()) return;
+    Vector3 p = NavMesh::ClosestPointIn(areas, {x, 0.0f, z});
     x = p.x;
     z = p.z;
 }
@@ -46,19 +46,22 @@ void NavSystem::Unregister(NavMeshAgent& agent) {
 void NavSystem::OnFixedStep() {
     float dt = Time::fixedDeltaTime();
     if (agents.empty() || !(dt > 0.0f)) return;
-    std::vector<State> states;
+    std::vector<State>& states = scratchStates;
+    states.clear();
     states.reserve(agents.size());
+    // Read once a step: nothing the steering calls can change them.
+    const std::vector<NavMeshRect>& areas = NavMesh::Areas();
     for (NavMeshAgent* agent : agents) {
         Vector3 p = agent->transform().position();
         State s{agent, p, p.x, p.z, 0.0f, 0.0f, true, agent->radius};
-        Steer(s, dt);
+        Steer(s, dt, areas);
         states.push_back(s);
     }
-    Separate(states);
+    Separate(states, areas);
     for (State& s : states) Commit(s, dt);
 }
 
-void NavSystem::Steer(State& s, float dt) {
+void NavSystem::Steer(State& s, float dt, const std::vector<NavMeshRect>& areas) {
     NavMeshAgent& a = *s.agent;
     float dx = a.target.x - s.x, dz = a.target.z - s.z;
     float dist = std::sqrt(dx * dx + dz * dz);
@@ -94,18 +97,21 @@ void NavSystem::Steer(State& s, float dt) {
         s.steerX = vx;
         s.steerZ = vz;
     }
-    ClampToArea(s.x, s.z);
+    ClampToArea(areas, s.x, s.z);
 }
 
-void NavSystem::Separate(std::vector<State>& states) {
+void NavSystem::Separate(std::vector<State>& states, const std::vector<NavMeshRect>& areas) {
     std::size_t n = states.size();
+    places.Reset(n);
+    for (std::size_t k = 0; k < n; ++k) places.Set(k, states[k].x, states[k].z, states[k].radius);
     for (int pass = 0; pass < SeparationPasses; ++pass) {
         bool moved = false;
         for (std::size_t i = 0; i < n; ++i) {
             // Agent i's place, held in locals and read again after each push that may move it.
             float xi = states[i].x, zi = states[i].z;
             const float ri = states[i].radius;
-            for (std::size_t j = i + 1; j < n; ++j) {
+            // The later agents in index order, skipping those the grouped test shows out of reach.
+            for (std::size_t j = places.NextInReach(i + 1, xi, zi, ri); j < n; j = places.NextInReach(j + 1, xi, zi, ri)) {
                 float reach = ri + states[j].radius;
                 if (!(reach > 0.0f)) continue;
                 float dx = states[j].x - xi, dz = states[j].z - zi;
@@ -126,10 +132,10 @@ void NavSystem::Separate(std::vector<State>& states) {
                 if (ai.avoidancePriority < aj.avoidancePriority) shareI = 0.0f;
                 else if (ai.avoidancePriority > aj.avoidancePriority) shareI = 1.0f;
                 float wantI = overlap * shareI;
-                float gotI = Push(states, i, -nx, -nz, wantI, j);
+                float gotI = Push(states, areas, i, -nx, -nz, wantI, j);
                 float wantJ = overlap - gotI;
-                float gotJ = Push(states, j, nx, nz, wantJ, i);
-                if (wantJ - gotJ > OverlapTolerance) Push(states, i, -nx, -nz, wantJ - gotJ, j);
+                float gotJ = Push(states, areas, j, nx, nz, wantJ, i);
+                if (wantJ - gotJ > OverlapTolerance) Push(states, areas, i, -nx, -nz, wantJ - gotJ, j);
                 xi = states[i].x;
                 zi = states[i].z;
                 moved = true;
@@ -139,26 +145,18 @@ void NavSystem::Separate(std::vector<State>& states) {
     }
 }
 
-float NavSystem::Push(std::vector<State>& states, std::size_t k, float dirX, float dirZ, float amount, std::size_t partner) {
+float NavSystem::Push(std::vector<State>& states, const std::vector<NavMeshRect>& areas, std::size_t k, float dirX, float dirZ,
+                      float amount, std::size_t partner) {
     if (!(amount > 0.0f)) return 0.0f;
     State& s = states[k];
     float x = s.x + dirX * amount, z = s.z + dirZ * amount;
-    if (s.stopped) {
-        float rk = s.radius;
-        for (std::size_t m = 0; m < states.size(); ++m) {
-            if (m == k || m == partner) continue;
-            float reach = rk + states[m].radius;
-            float ndx = states[m].x - x, ndz = states[m].z - z;
-            float next2 = ndx * ndx + ndz * ndz;
-            if (next2 >= (reach - OverlapTolerance) * (reach - OverlapTolerance)) continue;
-            float odx = states[m].x - s.x, odz = states[m].z - s.z;
-            if (next2 < odx * odx + odz * odz) return 0.0f; // would be driven into a third agent
-        }
-    }
-    ClampToArea(x, z);
+    // Not when it would be driven deeper into a third agent.
+    if (s.stopped && places.AnyDrivenInto(k, partner, x, z, s.x, s.z, s.radius, OverlapTolerance)) return 0.0f;
+    ClampToArea(areas, x, z);
     float got = (x - s.x) * dirX + (z - s.z) * dirZ;
     s.x = x;
     s.z = z;
+    places.Move(k, x, z);
     return std::max(got, 0.0f);
 }
 

@@ -8,10 +8,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/Math.h"
 #include "engine/core/EngineContext.h"
+#include "engine/nav/AgentPlaces.h"
 
 namespace Engine {
 
 class NavMeshAgent;
+struct NavMeshRect;
 
 class NavSystem : public IEngineSystem {
 public:
@@ -51,12 +53,17 @@ private:
         bool stopped;
         float radius; // the agent's, copied once a step for the pairwise passes
     };
-    static void Steer(State& s, float dt);
-    static void Separate(std::vector<State>& states);
-    static float Push(std::vector<State>& states, std::size_t k, float dirX, float dirZ, float amount, std::size_t partner);
+    // `areas` are the walkable areas, read once a step.
+    static void Steer(State& s, float dt, const std::vector<NavMeshRect>& areas);
+    void Separate(std::vector<State>& states, const std::vector<NavMeshRect>& areas);
+    float Push(std::vector<State>& states, const std::vector<NavMeshRect>& areas, std::size_t k, float dirX, float dirZ,
+               float amount, std::size_t partner);
     static void Commit(State& s, float dt);
 
     std::vector<NavMeshAgent*> agents;
+    // Kept between steps, so a step allocates nothing once they have grown.
+    std::vector<State> scratchStates;
+    AgentPlaces places;
 };
 
 } // namespace Engine

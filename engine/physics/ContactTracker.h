@@ -88,10 +88,18 @@ template <class Traits>
 void ContactTracker<Traits>::FindPairs(const std::vector<ColliderType*>& colliders, std::vector<Pair>& found) const {
     // Scratch kept between steps so a step allocates nothing once the buffers have grown.
     std::vector<Entry>& entries = scratchEntries;
-    entries.clear();
-    entries.reserve(colliders.size());
-    for (ColliderType* c : colliders)
-        entries.push_back({c, Traits::ShapeOf(*c), &c->gameObject(), Traits::Body(*c), c->CreationSerial(), c->isTrigger});
+    // Filled in place: a whole entry built aside and copied in costs more than the fields.
+    entries.resize(colliders.size());
+    for (std::size_t k = 0; k < colliders.size(); ++k) {
+        ColliderType* c = colliders[k];
+        Entry& e = entries[k];
+        e.collider = c;
+        e.shape = Traits::ShapeOf(*c);
+        e.object = &c->gameObject();
+        e.body = Traits::Body(*c);
+        e.serial = c->CreationSerial();
+        e.trigger = c->isTrigger;
+    }
     // Sort and sweep along x: only colliders whose x ranges meet are tested further.
     std::vector<std::size_t>& order = scratchOrder;
     order.resize(entries.size());
