@@ -23,16 +23,16 @@ const Engine::Color ProgressionWidgets::Blue{0.24f, 0.47f, 0.85f, 1.0f};
 
 Engine::RectTransform& ProgressionWidgets::MakeRect(const std::string& name, Engine::Transform* parent, Vector2 anchor,
                                                     Vector2 position, Vector2 size) {
-    return UiKit::Rect(name, *parent, anchor, position, size);
+    return UiKit::Rect(name, parent, anchor, position, size);
 }
 
 Engine::RectTransform& ProgressionWidgets::MakeStretched(const std::string& name, Engine::Transform* parent, float inset) {
-    return UiKit::Stretched(name, *parent, {inset, inset}, {-inset, -inset});
+    return UiKit::Stretched(name, parent, {inset, inset}, {-inset, -inset});
 }
 
 Engine::Image& ProgressionWidgets::MakeImage(const std::string& name, Engine::Transform* parent, Vector2 anchor, Vector2 position,
                                              Vector2 size, const std::string& sprite, Engine::Color color) {
-    Engine::Image& image = UiKit::Image(name, *parent, anchor, position, size, sprite, color);
+    Engine::Image& image = UiKit::Image(name, parent, anchor, position, size, sprite, color);
     image.preserveAspect = true;
     return image;
 }
@@ -40,12 +40,12 @@ Engine::Image& ProgressionWidgets::MakeImage(const std::string& name, Engine::Tr
 Engine::Text& ProgressionWidgets::MakeText(const std::string& name, Engine::Transform* parent, Vector2 anchor, Vector2 position,
                                            Vector2 size, const std::string& text, int fontSize, Engine::TextAnchor alignment,
                                            Engine::Color color) {
-    return UiKit::Label(name, *parent, anchor, position, size, text, {fontSize, alignment, color, true, 14});
+    return UiKit::Label(name, parent, anchor, position, size, text, {fontSize, alignment, color, true, 14});
 }
 
 BaseButton& ProgressionWidgets::MakeButton(const std::string& name, Engine::Transform* parent, Vector2 anchor, Vector2 position,
                                            Vector2 size, const std::string& label, Engine::Color color) {
-    return UiKit::Button(name, *parent, anchor, position, size, color, label,
+    return UiKit::Button(name, parent, anchor, position, size, color, label,
                          {24, Engine::TextAnchor::MiddleCenter, Light, true, 14}, {16, 8});
 }
 

@@ -62,11 +62,11 @@ GameObject& BuildCard(const char* name, Engine::Transform* parent) {
     card.canvasGroup = &root.AddComponent<Engine::CanvasGroup>();
     card.highlightColor = {0.82f, 0.82f, 0.82f, 1.0f};
     Engine::Transform* t = &root.transform();
-    card.itemImage = &UiKit::Image("Item", *t, {0.5f, 1}, {0, -64}, {104, 104}, "");
+    card.itemImage = &UiKit::Image("Item", t, {0.5f, 1}, {0, -64}, {104, 104}, "");
     card.itemImage->preserveAspect = true;
-    card.nameText = &UiKit::Label("Name", *t, {0.5f, 1}, {0, -136}, {150, 30}, "", Style(22, Engine::TextAnchor::MiddleCenter));
+    card.nameText = &UiKit::Label("Name", t, {0.5f, 1}, {0, -136}, {150, 30}, "", Style(22, Engine::TextAnchor::MiddleCenter));
     // The price row centres itself, so a free product's "Free" stands in the middle without an icon.
-    auto& bar = UiKit::Image("PriceBar", *t, {0.5f, 0}, {0, 26}, {144, 40}, "rounded", PriceBarColor);
+    auto& bar = UiKit::Image("PriceBar", t, {0.5f, 0}, {0, 26}, {144, 40}, "rounded", PriceBarColor);
     auto& row = bar.gameObject().AddComponent<Engine::HorizontalLayoutGroup>();
     row.SetSpacing(4);
     row.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
@@ -74,9 +74,9 @@ GameObject& BuildCard(const char* name, Engine::Transform* parent) {
     row.SetChildControlHeight(false);
     row.SetChildForceExpandWidth(false);
     row.SetChildForceExpandHeight(false);
-    card.costIcon = &UiKit::Image("CostIcon", bar.transform(), {0.5f, 0.5f}, {0, 0}, {30, 30}, "");
+    card.costIcon = &UiKit::Image("CostIcon", &bar.transform(), {0.5f, 0.5f}, {0, 0}, {30, 30}, "");
     card.costText =
-        &UiKit::Label("Cost", bar.transform(), {0.5f, 0.5f}, {0, 0}, {76, 34}, "", Style(24, Engine::TextAnchor::MiddleCenter));
+        &UiKit::Label("Cost", &bar.transform(), {0.5f, 0.5f}, {0, 0}, {76, 34}, "", Style(24, Engine::TextAnchor::MiddleCenter));
     return root;
 }
 
@@ -88,9 +88,9 @@ GameObject& BuildFeedbackPopUp(Engine::Transform* parent) {
     rect.SetSizeDelta({440, 64});
     auto& popUp = root.AddComponent<FeedbackPopUp>();
     popUp.parent = &rect;
-    UiKit::Image("Back", root.transform(), {0.5f, 0.5f}, {0, 0}, {440, 64}, "rounded", {0.05f, 0.06f, 0.09f, 0.9f});
-    popUp.popUpText =
-        &UiKit::Label("Text", root.transform(), {0.5f, 0.5f}, {0, 0}, {420, 56}, "", Style(28, Engine::TextAnchor::MiddleCenter));
+    UiKit::Image("Back", &root.transform(), {0.5f, 0.5f}, {0, 0}, {440, 64}, "rounded", {0.05f, 0.06f, 0.09f, 0.9f});
+    popUp.popUpText = &UiKit::Label("Text", &root.transform(), {0.5f, 0.5f}, {0, 0}, {420, 56}, "",
+                                    Style(28, Engine::TextAnchor::MiddleCenter));
     return root;
 }
 
@@ -102,20 +102,20 @@ GameObject& BuildPurchaseWindow(Engine::Transform* parent) {
     root.AddComponent<Engine::CanvasGroup>();
     auto& window = root.AddComponent<PurchaseWindow>();
     // The dimmed backdrop takes the touches meant for the screen behind.
-    auto& dim = UiKit::Stretched("Dim", root.transform()).gameObject().AddComponent<Engine::Image>();
+    auto& dim = UiKit::Stretched("Dim", &root.transform()).gameObject().AddComponent<Engine::Image>();
     dim.SetSprite("white");
     dim.SetColor({0, 0, 0, 0.6f});
-    auto& panel = UiKit::Rect("Panel", root.transform(), {0.5f, 0.5f}, {0, 0}, {460, 440});
+    auto& panel = UiKit::Rect("Panel", &root.transform(), {0.5f, 0.5f}, {0, 0}, {460, 440});
     window.parent = &panel;
     auto& panelImage = panel.gameObject().AddComponent<Engine::Image>();
     panelImage.SetSprite("panel");
     Engine::Transform* p = &panel;
-    window.bannerImage = &UiKit::Image("Banner", *p, {0.5f, 1}, {0, -60}, {460, 120}, "rounded");
-    window.itemImage = &UiKit::Image("Item", *p, {0.5f, 1}, {0, -70}, {120, 120}, "");
+    window.bannerImage = &UiKit::Image("Banner", p, {0.5f, 1}, {0, -60}, {460, 120}, "rounded");
+    window.itemImage = &UiKit::Image("Item", p, {0.5f, 1}, {0, -70}, {120, 120}, "");
     window.itemImage->preserveAspect = true;
     window.confirmText =
-        &UiKit::Label("Confirm", *p, {0.5f, 0.5f}, {0, 10}, {410, 130}, "", Style(28, Engine::TextAnchor::MiddleCenter));
-    Engine::Button& buy = *UiKit::Button("BuyButton", *p, {0.5f, 0}, {-104, 64}, {190, 76}, BuyColor, "Buy",
+        &UiKit::Label("Confirm", p, {0.5f, 0.5f}, {0, 10}, {410, 130}, "", Style(28, Engine::TextAnchor::MiddleCenter));
+    Engine::Button& buy = *UiKit::Button("BuyButton", p, {0.5f, 0}, {-104, 64}, {190, 76}, BuyColor, "Buy",
                                          Style(26, Engine::TextAnchor::MiddleCenter), {12, 8})
                                .gameObject()
                                .GetComponent<Engine::Button>();
@@ -123,7 +123,7 @@ GameObject& BuildPurchaseWindow(Engine::Transform* parent) {
     buy.onClick.AddListener(window, [handle] {
         if (PurchaseWindow* w = handle.Get()) w->OnPurchaseButtonClicked();
     });
-    Engine::Button& cancel = *UiKit::Button("CancelButton", *p, {0.5f, 0}, {104, 64}, {190, 76}, {0.45f, 0.47f, 0.52f, 1},
+    Engine::Button& cancel = *UiKit::Button("CancelButton", p, {0.5f, 0}, {104, 64}, {190, 76}, {0.45f, 0.47f, 0.52f, 1},
                                             "Cancel", Style(26, Engine::TextAnchor::MiddleCenter), {12, 8})
                                   .gameObject()
                                   .GetComponent<Engine::Button>();
@@ -156,11 +156,11 @@ Engine::RectTransform& BuildSection(const std::string& name, Engine::Transform& 
     headerImage.SetSprite("rounded");
     headerImage.SetColor(HeaderColor);
     headerImage.raycastTarget = false;
-    auto& titleText = UiKit::Label("Title", header.transform(), {0, 0.5f}, {130, 0}, {240, 40}, title,
+    auto& titleText = UiKit::Label("Title", &header.transform(), {0, 0.5f}, {130, 0}, {240, 40}, title,
                                    Style(28, Engine::TextAnchor::MiddleLeft, GoldText));
     (void)titleText;
     if (sideText != nullptr)
-        *sideText = &UiKit::Label("Side", header.transform(), {1, 0.5f}, {-110, 0}, {200, 40}, "",
+        *sideText = &UiKit::Label("Side", &header.transform(), {1, 0.5f}, {-110, 0}, {200, 40}, "",
                                   Style(24, Engine::TextAnchor::MiddleRight));
     auto& grid = GameObject::Create<Engine::RectTransform>("Grid", &block.transform());
     auto& layout = grid.AddComponent<Engine::GridLayoutGroup>();
@@ -192,31 +192,31 @@ StoreController& BuildStoreScreen(Engine::Transform& parent) {
     store.datas = &StoreDatas::Game();
     store.feedbackPopUpTemplate = Engine::Prefabs::Find(StoreScreenBuilder::FeedbackPopUpTemplate);
     systems.AddComponent<DailyDealsManager>();
-    Engine::RectTransform& screen = UiKit::Stretched("StoreScreen", parent);
+    Engine::RectTransform& screen = UiKit::Stretched("StoreScreen", &parent);
     auto& background = screen.gameObject().AddComponent<Engine::Image>();
     background.SetSprite("white");
     background.SetColor(ScreenColor);
     Engine::Transform* s = &screen;
 
     // The title bar with the back button.
-    auto& bar = UiKit::Image("TopBar", *s, {0.5f, 1}, {0, -45}, {540, 90}, "white", HeaderColor);
+    auto& bar = UiKit::Image("TopBar", s, {0.5f, 1}, {0, -45}, {540, 90}, "white", HeaderColor);
     Engine::RectTransform::Of(bar.gameObject())->SetAnchors({0, 1}, {1, 1});
     Engine::RectTransform::Of(bar.gameObject())->SetSizeDelta({0, 90});
-    UiKit::Label("Title", bar.transform(), {0.5f, 0.5f}, {0, 0}, {240, 60}, "Store",
+    UiKit::Label("Title", &bar.transform(), {0.5f, 0.5f}, {0, 0}, {240, 60}, "Store",
                  Style(38, Engine::TextAnchor::MiddleCenter, GoldText));
-    Engine::Button& back = *UiKit::Button("BackButton", bar.transform(), {0, 0.5f}, {74, 0}, {120, 62}, ButtonColor, "Back",
+    Engine::Button& back = *UiKit::Button("BackButton", &bar.transform(), {0, 0.5f}, {74, 0}, {120, 62}, ButtonColor, "Back",
                                           Style(26, Engine::TextAnchor::MiddleCenter), {12, 8})
                                 .gameObject()
                                 .GetComponent<Engine::Button>();
 
     // The scroll view: a masked viewport and a content that grows with its sections.
-    Engine::RectTransform& scrollRoot = UiKit::Stretched("Scroll", *s, {0, 0}, {0, -96});
+    Engine::RectTransform& scrollRoot = UiKit::Stretched("Scroll", s, {0, 0}, {0, -96});
     auto& scroll = scrollRoot.gameObject().AddComponent<Engine::ScrollRect>();
     scroll.horizontal = false;
     auto& hit = scrollRoot.gameObject().AddComponent<Engine::Image>();
     hit.SetSprite("white");
     hit.SetColor({0, 0, 0, 0});
-    Engine::RectTransform& viewport = UiKit::Stretched("Viewport", scrollRoot);
+    Engine::RectTransform& viewport = UiKit::Stretched("Viewport", &scrollRoot);
     viewport.gameObject().AddComponent<Engine::RectMask2D>();
     auto& contentObject = GameObject::Create<Engine::RectTransform>("Content", &viewport);
     Engine::RectTransform& content = *Engine::RectTransform::Of(contentObject);
@@ -241,7 +241,7 @@ StoreController& BuildStoreScreen(Engine::Transform& parent) {
     controller.chestsParent = &BuildSection("Chests", content, "Chests");
     controller.goldsParent = &BuildSection("Golds", content, "Gold");
     controller.gemsParent = &BuildSection("Gems", content, "Gems");
-    controller.safeArea = &UiKit::Stretched("SafeArea", *s);
+    controller.safeArea = &UiKit::Stretched("SafeArea", s);
     auto& dealsPanel = deals.parent()->gameObject().AddComponent<DailyDealsController>();
     dealsPanel.dealsParent = &deals;
     dealsPanel.refreshTimeText = countdown;

@@ -8,17 +8,19 @@ namespace Quellor::Game::UiKit {
 using Engine::GameObject;
 using Engine::Vector2;
 
-Engine::RectTransform& Rect(const std::string& name, Engine::Transform& parent, Vector2 anchor, Vector2 position, Vector2 size) {
-    auto& go = GameObject::Create<Engine::RectTransform>(name, &parent);
+Engine::RectTransform& Rect(const std::string& name, Engine::Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                            Vector2 pivot) {
+    auto& go = GameObject::Create<Engine::RectTransform>(name, parent);
     Engine::RectTransform& rect = *Engine::RectTransform::Of(go);
     rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(pivot);
     rect.SetAnchoredPosition(position);
     rect.SetSizeDelta(size);
     return rect;
 }
 
-Engine::RectTransform& Stretched(const std::string& name, Engine::Transform& parent, Vector2 offsetMin, Vector2 offsetMax) {
-    auto& go = GameObject::Create<Engine::RectTransform>(name, &parent);
+Engine::RectTransform& Stretched(const std::string& name, Engine::Transform* parent, Vector2 offsetMin, Vector2 offsetMax) {
+    auto& go = GameObject::Create<Engine::RectTransform>(name, parent);
     Engine::RectTransform& rect = *Engine::RectTransform::Of(go);
     rect.SetAnchors({0, 0}, {1, 1});
     rect.SetOffsetMin(offsetMin);
@@ -34,13 +36,14 @@ Engine::Image& Image(GameObject& go, const std::string& sprite, Engine::Color co
     return image;
 }
 
-Engine::Image& Image(const std::string& name, Engine::Transform& parent, Vector2 anchor, Vector2 position, Vector2 size,
+Engine::Image& Image(const std::string& name, Engine::Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
                      const std::string& sprite, Engine::Color color, bool raycastTarget) {
     return Image(Rect(name, parent, anchor, position, size).gameObject(), sprite, color, raycastTarget);
 }
 
 Engine::Text& Label(GameObject& go, const std::string& text, const TextStyle& style) {
     auto& label = go.AddComponent<Engine::Text>();
+    if (!style.richText) label.SetSupportRichText(false);
     label.SetText(text);
     label.SetFontSize(style.fontSize);
     if (style.bold) label.SetFontStyle(Engine::FontStyle::Bold);
@@ -55,7 +58,7 @@ Engine::Text& Label(GameObject& go, const std::string& text, const TextStyle& st
     return label;
 }
 
-Engine::Text& Label(const std::string& name, Engine::Transform& parent, Vector2 anchor, Vector2 position, Vector2 size,
+Engine::Text& Label(const std::string& name, Engine::Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
                     const std::string& text, const TextStyle& style) {
     return Label(Rect(name, parent, anchor, position, size).gameObject(), text, style);
 }

@@ -27,25 +27,27 @@ struct TextStyle {
     Engine::Color color = Engine::Color::White();
     bool bold = false;
     int minFontSize = 0;
+    // Off for text shown as typed (a player's name), where a '<' is no markup.
+    bool richText = true;
 };
 
-// A child anchored at one point of its parent, placed there and sized.
-Engine::RectTransform& Rect(const std::string& name, Engine::Transform& parent, Engine::Vector2 anchor, Engine::Vector2 position,
-                            Engine::Vector2 size);
+// A child (a root without a parent) anchored at one point of its parent, placed there by its pivot and sized.
+Engine::RectTransform& Rect(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor, Engine::Vector2 position,
+                            Engine::Vector2 size, Engine::Vector2 pivot = {0.5f, 0.5f});
 // A child covering its parent, its lower-left corner moved by offsetMin and its upper-right by offsetMax.
-Engine::RectTransform& Stretched(const std::string& name, Engine::Transform& parent, Engine::Vector2 offsetMin = {0, 0},
+Engine::RectTransform& Stretched(const std::string& name, Engine::Transform* parent, Engine::Vector2 offsetMin = {0, 0},
                                  Engine::Vector2 offsetMax = {0, 0});
 
 // A picture on an object; touches pass through it unless raycastTarget.
 Engine::Image& Image(Engine::GameObject& go, const std::string& sprite, Engine::Color color = Engine::Color::White(),
                      bool raycastTarget = false);
-Engine::Image& Image(const std::string& name, Engine::Transform& parent, Engine::Vector2 anchor, Engine::Vector2 position,
+Engine::Image& Image(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor, Engine::Vector2 position,
                      Engine::Vector2 size, const std::string& sprite, Engine::Color color = Engine::Color::White(),
                      bool raycastTarget = false);
 
 // A label on an object; touches pass through it.
 Engine::Text& Label(Engine::GameObject& go, const std::string& text, const TextStyle& style);
-Engine::Text& Label(const std::string& name, Engine::Transform& parent, Engine::Vector2 anchor, Engine::Vector2 position,
+Engine::Text& Label(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor, Engine::Vector2 position,
                     Engine::Vector2 size, const std::string& text, const TextStyle& style);
 
 // The default library's sound of that name, or null without an audio service.
@@ -54,7 +56,7 @@ Tovane::BaseServices::Audio::SoundFileObject* Sound(const char* name);
 // A touchable "rounded" button in `color` with the button kit Kit on it (its id is its name; it
 // clicks with the "click" sound) and its label in a centred child "Label", `labelInset` smaller.
 template <class Kit = BaseButton>
-Kit& Button(const std::string& name, Engine::Transform& parent, Engine::Vector2 anchor, Engine::Vector2 position,
+Kit& Button(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor, Engine::Vector2 position,
             Engine::Vector2 size, Engine::Color color, const std::string& label, const TextStyle& labelStyle,
             Engine::Vector2 labelInset) {
     Engine::Image& face = Image(name, parent, anchor, position, size, "rounded", color, true);
@@ -63,7 +65,7 @@ Kit& Button(const std::string& name, Engine::Transform& parent, Engine::Vector2 
     auto& kit = go.AddComponent<Kit>();
     kit.clickSound = Sound("click");
     kit.buttonId = name;
-    Label("Label", go.transform(), {0.5f, 0.5f}, {0, 0}, size - labelInset, label, labelStyle);
+    Label("Label", &go.transform(), {0.5f, 0.5f}, {0, 0}, size - labelInset, label, labelStyle);
     return kit;
 }
 

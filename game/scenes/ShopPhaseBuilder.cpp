@@ -60,13 +60,13 @@ GameObject& BuildCard(const char* name, Engine::Transform* parent) {
     card.purchaseSound = UiKit::Sound("purchase");
     card.purchaseFailedSound = UiKit::Sound("purchase-failed");
     Engine::Transform* t = &root.transform();
-    UiKit::Image("IconBack", *t, {0.5f, 1}, {0, -54}, {92, 92}, "circle", {0.16f, 0.19f, 0.27f, 1}, true);
-    card.icon = &UiKit::Image("Icon", *t, {0.5f, 1}, {0, -54}, {84, 84}, "");
-    card.title = &UiKit::Label("Title", *t, {0.5f, 1}, {0, -118}, {146, 28}, "", Style(19, Engine::TextAnchor::MiddleCenter));
-    UiKit::Image("Coin", *t, {0.5f, 0}, {-20, 22}, {26, 26}, "coin");
-    card.price = &UiKit::Label("Price", *t, {0.5f, 0}, {14, 22}, {40, 30}, "", Style(24, Engine::TextAnchor::MiddleLeft, Gold));
+    UiKit::Image("IconBack", t, {0.5f, 1}, {0, -54}, {92, 92}, "circle", {0.16f, 0.19f, 0.27f, 1}, true);
+    card.icon = &UiKit::Image("Icon", t, {0.5f, 1}, {0, -54}, {84, 84}, "");
+    card.title = &UiKit::Label("Title", t, {0.5f, 1}, {0, -118}, {146, 28}, "", Style(19, Engine::TextAnchor::MiddleCenter));
+    UiKit::Image("Coin", t, {0.5f, 0}, {-20, 22}, {26, 26}, "coin");
+    card.price = &UiKit::Label("Price", t, {0.5f, 0}, {14, 22}, {40, 30}, "", Style(24, Engine::TextAnchor::MiddleLeft, Gold));
     if constexpr (std::is_same_v<Card, CharacterShopItemUI>) {
-        card.roleIcon = &UiKit::Image("Role", *t, {0, 1}, {22, -22}, {30, 30}, "");
+        card.roleIcon = &UiKit::Image("Role", t, {0, 1}, {22, -22}, {30, 30}, "");
     }
     return root;
 }
@@ -78,7 +78,7 @@ GameObject& BuildItemSlot(const char* name, Engine::Transform* parent, float siz
     slot.itemBackground = &root.AddComponent<Engine::Image>();
     slot.itemBackground->SetSprite("rounded");
     slot.itemBackground->SetColor(SlotColor);
-    slot.itemIcon = &UiKit::Image("Icon", root.transform(), {0.5f, 0.5f}, {0, 0}, {size * 0.8f, size * 0.8f}, "",
+    slot.itemIcon = &UiKit::Image("Icon", &root.transform(), {0.5f, 0.5f}, {0, 0}, {size * 0.8f, size * 0.8f}, "",
                                   Engine::Color::White(), true);
     slot.itemIcon->preserveAspect = true;
     const Engine::Handle<ItemSlotUI> handle(&slot);
@@ -95,7 +95,7 @@ void RegisterIfMissing(const char* name, Engine::Prefab::Builder builder) {
 // The bar of waiting items sits in the panel's top row, clear of the board. The inventory itself
 // lives on an object that stays active, so a restored run's items arrive while the panel is hidden.
 void BuildInventory(Engine::Transform& canvas, Engine::Transform& panel) {
-    auto& bar = UiKit::Image("ItemInventoryBar", panel, {1, 1}, {-8 - 376 / 2.0f, -36}, {376, ShopPhaseBuilder::InventoryHeight},
+    auto& bar = UiKit::Image("ItemInventoryBar", &panel, {1, 1}, {-8 - 376 / 2.0f, -36}, {376, ShopPhaseBuilder::InventoryHeight},
                              "rounded", {0.08f, 0.09f, 0.14f, 0.8f});
     auto& layout = bar.gameObject().AddComponent<Engine::HorizontalLayoutGroup>();
     layout.SetPadding(Engine::RectOffset{6, 6, 4, 4});
@@ -125,10 +125,10 @@ void BuildBackdrop(Engine::Transform& canvas) {
     backdrop.canvasGroup = &group;
     Engine::Transform* g = &groupObject.transform();
     backdrop.topLightHaloRect = Engine::RectTransform::Of(
-        UiKit::Image("Halo", *g, {0.5f, 1}, {0, -60}, {260, 260}, "circle", {1, 0.9f, 0.5f, 0.18f}, true).gameObject());
+        UiKit::Image("Halo", g, {0.5f, 1}, {0, -60}, {260, 260}, "circle", {1, 0.9f, 0.5f, 0.18f}, true).gameObject());
     backdrop.topLightRect = Engine::RectTransform::Of(
-        UiKit::Image("TopLight", *g, {0.5f, 1}, {0, -60}, {150, 150}, "circle", {1, 0.95f, 0.7f, 0.3f}, true).gameObject());
-    auto& area = UiKit::Rect("DroppingItems", *g, {0.5f, 1}, {0, -220}, {520, 300});
+        UiKit::Image("TopLight", g, {0.5f, 1}, {0, -60}, {150, 150}, "circle", {1, 0.95f, 0.7f, 0.3f}, true).gameObject());
+    auto& area = UiKit::Rect("DroppingItems", g, {0.5f, 1}, {0, -220}, {520, 300});
     backdrop.droppingItemsParent = &area;
     backdrop.droppingItemIconTemplate = Engine::Prefabs::Find(ShopPhaseBuilder::DroppingIconTemplate);
     for (const auto& item : ConfigDatabase::Game().GetItemDatas().Items)
@@ -146,7 +146,7 @@ ShopUI& BuildPanel(Engine::Transform& canvas) {
     shop.characterShopItemUITemplate = Engine::Prefabs::Find(ShopPhaseBuilder::CharacterCardTemplate);
     shop.itemShopItemUITemplate = Engine::Prefabs::Find(ShopPhaseBuilder::ItemCardTemplate);
 
-    auto& panel = UiKit::Rect("ShopPanel", shopObject.transform(), {0.5f, 0}, {0, ShopPhaseBuilder::PanelHeight / 2},
+    auto& panel = UiKit::Rect("ShopPanel", &shopObject.transform(), {0.5f, 0}, {0, ShopPhaseBuilder::PanelHeight / 2},
                               {540, ShopPhaseBuilder::PanelHeight});
     panel.SetAnchors({0, 0}, {1, 0});
     panel.SetSizeDelta({0, ShopPhaseBuilder::PanelHeight});
@@ -157,12 +157,12 @@ ShopUI& BuildPanel(Engine::Transform& canvas) {
     back.SetColor(PanelColor);
     Engine::Transform* p = &panel.transform();
 
-    UiKit::Image("GoldCoin", *p, {0, 1}, {28, -36}, {32, 32}, "coin");
+    UiKit::Image("GoldCoin", p, {0, 1}, {28, -36}, {32, 32}, "coin");
     shop.goldText =
-        &UiKit::Label("Gold", *p, {0, 1}, {50 + 45, -36}, {90, 40}, "0", Style(30, Engine::TextAnchor::MiddleLeft, Gold));
+        &UiKit::Label("Gold", p, {0, 1}, {50 + 45, -36}, {90, 40}, "0", Style(30, Engine::TextAnchor::MiddleLeft, Gold));
     BuildInventory(canvas, *p);
 
-    auto& cards = UiKit::Rect("Offers", *p, {0.5f, 1}, {0, -72 - 88}, {524, 176});
+    auto& cards = UiKit::Rect("Offers", p, {0.5f, 1}, {0, -72 - 88}, {524, 176});
     auto& layout = cards.gameObject().AddComponent<Engine::HorizontalLayoutGroup>();
     layout.SetSpacing(12);
     layout.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
@@ -176,10 +176,10 @@ ShopUI& BuildPanel(Engine::Transform& canvas) {
     const Engine::Color grey{0.4f, 0.44f, 0.52f, 1};
     const Engine::Color red{0.82f, 0.26f, 0.22f, 1};
     shop.refreshButton =
-        &UiKit::Button("RefreshButton", *p, {0, 0}, {96, 46}, {168, 60}, blue, "Refresh 1", Style(24), ButtonLabelInset);
-    shop.passButton = &UiKit::Button("PassButton", *p, {0.5f, 0}, {0, 46}, {150, 60}, grey, "Pass", Style(24), ButtonLabelInset);
+        &UiKit::Button("RefreshButton", p, {0, 0}, {96, 46}, {168, 60}, blue, "Refresh 1", Style(24), ButtonLabelInset);
+    shop.passButton = &UiKit::Button("PassButton", p, {0.5f, 0}, {0, 46}, {150, 60}, grey, "Pass", Style(24), ButtonLabelInset);
     auto& combat =
-        UiKit::Button<CombatButton>("CombatButton", *p, {1, 0}, {-96, 46}, {168, 60}, red, "Fight!", Style(24), ButtonLabelInset);
+        UiKit::Button<CombatButton>("CombatButton", p, {1, 0}, {-96, 46}, {168, 60}, red, "Fight!", Style(24), ButtonLabelInset);
     combat.clickSound = UiKit::Sound("combat-start");
     combat.monsterCombatStartSound = UiKit::Sound("monster-combat-start");
     shop.combatButton = &combat;

@@ -42,12 +42,12 @@ UiKit::TextStyle Caption(int fontSize, bool bold, Engine::Color color) {
 Engine::Button& MakeButton(const std::string& name, Engine::Transform* parent, Vector2 position, const std::string& label,
                            Engine::Color color) {
     BaseButton& button =
-        UiKit::Button(name, *parent, {0.5f, 0}, position, {200, 76}, color, label, Caption(30, true, Light), {16, 12});
+        UiKit::Button(name, parent, {0.5f, 0}, position, {200, 76}, color, label, Caption(30, true, Light), {16, 12});
     return *button.GetComponent<Engine::Button>();
 }
 
 GameObject& BuildDot(Engine::Transform* parent, const char* name, Engine::Color color, float size) {
-    return UiKit::Image(name, *parent, {0.5f, 0.5f}, {0, 0}, {size, size}, "circle", color).gameObject();
+    return UiKit::Image(name, parent, {0.5f, 0.5f}, {0, 0}, {size, size}, "circle", color).gameObject();
 }
 
 GameObject& BuildWindow(Engine::Transform* parent) {
@@ -59,38 +59,38 @@ GameObject& BuildWindow(Engine::Transform* parent) {
     root.AddComponent<Engine::CanvasGroup>();
     root.AddComponent<Engine::Image>().SetColor({0, 0, 0, 0.6f});
 
-    Engine::RectTransform& panel = UiKit::Rect("Panel", root.transform(), {0.5f, 0.5f}, {0, 0}, PanelSize);
+    Engine::RectTransform& panel = UiKit::Rect("Panel", &root.transform(), {0.5f, 0.5f}, {0, 0}, PanelSize);
     auto& panelImage = panel.gameObject().AddComponent<Engine::Image>();
     panelImage.SetSprite("panel"); // in the sprite's own colour
     Engine::Transform* p = &panel.transform();
 
-    Engine::Text& title = UiKit::Label("Title", *p, {0.5f, 1}, {0, -50}, {460, 60}, "", Caption(34, true, Gold));
+    Engine::Text& title = UiKit::Label("Title", p, {0.5f, 1}, {0, -50}, {460, 60}, "", Caption(34, true, Gold));
 
     // The clip sits in a frame of fixed height; the window squares it to that height once laid out.
     Engine::RectTransform& frame =
-        UiKit::Rect("VideoFrame", *p, {0.5f, 1}, {0, -90 - VideoFrameHeight / 2}, {460, VideoFrameHeight});
+        UiKit::Rect("VideoFrame", p, {0.5f, 1}, {0, -90 - VideoFrameHeight / 2}, {460, VideoFrameHeight});
     frame.gameObject().AddComponent<Engine::Image>().SetColor(FrameColor);
     frame.gameObject().AddComponent<Engine::LayoutElement>();
-    Engine::RectTransform& video = UiKit::Rect("Video", frame.transform(), {0.5f, 0.5f}, {0, 0}, {440, 440});
+    Engine::RectTransform& video = UiKit::Rect("Video", &frame.transform(), {0.5f, 0.5f}, {0, 0}, {440, 440});
     auto& player = video.gameObject().AddComponent<Engine::VideoPlayer>();
     player.isLooping = true;
     player.audioOutputMode = Engine::VideoAudioOutputMode::None;
-    Engine::RectTransform& rawRect = UiKit::Stretched("Picture", video.transform());
+    Engine::RectTransform& rawRect = UiKit::Stretched("Picture", &video.transform());
     auto& raw = rawRect.gameObject().AddComponent<Engine::RawImage>();
     raw.raycastTarget = false;
 
-    Engine::RectTransform& still = UiKit::Stretched("StillPanel", frame.transform());
+    Engine::RectTransform& still = UiKit::Stretched("StillPanel", &frame.transform());
     auto& stillImage = still.gameObject().AddComponent<Engine::Image>();
     stillImage.SetColor(StillColor);
     stillImage.raycastTarget = false;
     Engine::Text& stillText =
-        UiKit::Label("StillCaption", still.transform(), {0.5f, 0.5f}, {0, 0}, {400, 300}, "", Caption(30, true, Light));
+        UiKit::Label("StillCaption", &still.transform(), {0.5f, 0.5f}, {0, 0}, {400, 300}, "", Caption(30, true, Light));
     still.gameObject().SetActive(false);
 
     Engine::Text& caption =
-        UiKit::Label("Caption", *p, {0.5f, 1}, {0, -90 - VideoFrameHeight - 20 - 55}, {460, 110}, "", Caption(26, false, Light));
+        UiKit::Label("Caption", p, {0.5f, 1}, {0, -90 - VideoFrameHeight - 20 - 55}, {460, 110}, "", Caption(26, false, Light));
 
-    Engine::RectTransform& dotsRect = UiKit::Rect("PageDots", *p, {0.5f, 1}, {0, -90 - VideoFrameHeight - 150 - 12}, {460, 24});
+    Engine::RectTransform& dotsRect = UiKit::Rect("PageDots", p, {0.5f, 1}, {0, -90 - VideoFrameHeight - 150 - 12}, {460, 24});
     auto& dotsLayout = dotsRect.gameObject().AddComponent<Engine::HorizontalLayoutGroup>();
     dotsLayout.SetSpacing(14);
     dotsLayout.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
