@@ -74,13 +74,7 @@ GameObject& BuildWindow(Engine::Transform* parent) {
                  {20, Engine::TextAnchor::MiddleCenter, {0.8f, 0.8f, 0.85f, 1}, false})
         .SetText("Every hero of your team gets it");
     auto& cards = UiKit::Rect("Cards", &go.transform(), {0.5f, 0.5f}, {0, -40}, {CardSize.x, 3 * CardSize.y + 2 * 24});
-    auto& column = cards.gameObject().AddComponent<Engine::VerticalLayoutGroup>();
-    column.SetSpacing(24);
-    column.SetChildAlignment(Engine::TextAnchor::UpperCenter);
-    column.SetChildControlWidth(false);
-    column.SetChildControlHeight(false);
-    column.SetChildForceExpandWidth(false);
-    column.SetChildForceExpandHeight(false);
+    UiKit::Column(cards.gameObject(), 24, Engine::TextAnchor::UpperCenter);
     window.powerUpCardsParent = &cards;
     window.powerUpCard = Engine::Prefabs::Find(PowerUpPrefabs::CardTemplate);
     return go;

@@ -67,13 +67,7 @@ GameObject& BuildCard(const char* name, Engine::Transform* parent) {
     card.nameText = &UiKit::Label("Name", t, {0.5f, 1}, {0, -136}, {150, 30}, "", Style(22, Engine::TextAnchor::MiddleCenter));
     // The price row centres itself, so a free product's "Free" stands in the middle without an icon.
     auto& bar = UiKit::Image("PriceBar", t, {0.5f, 0}, {0, 26}, {144, 40}, "rounded", PriceBarColor);
-    auto& row = bar.gameObject().AddComponent<Engine::HorizontalLayoutGroup>();
-    row.SetSpacing(4);
-    row.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
-    row.SetChildControlWidth(false);
-    row.SetChildControlHeight(false);
-    row.SetChildForceExpandWidth(false);
-    row.SetChildForceExpandHeight(false);
+    UiKit::Row(bar.gameObject(), 4, Engine::TextAnchor::MiddleCenter);
     card.costIcon = &UiKit::Image("CostIcon", &bar.transform(), {0.5f, 0.5f}, {0, 0}, {30, 30}, "");
     card.costText =
         &UiKit::Label("Cost", &bar.transform(), {0.5f, 0.5f}, {0, 0}, {76, 34}, "", Style(24, Engine::TextAnchor::MiddleCenter));

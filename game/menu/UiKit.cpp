@@ -63,6 +63,30 @@ Engine::Text& Label(const std::string& name, Engine::Transform* parent, Vector2 
     return Label(Rect(name, parent, anchor, position, size).gameObject(), text, style);
 }
 
+namespace {
+
+template <class Group>
+Group& Stack(GameObject& go, float spacing, Engine::TextAnchor alignment) {
+    auto& group = go.AddComponent<Group>();
+    group.SetSpacing(spacing);
+    group.SetChildAlignment(alignment);
+    group.SetChildControlWidth(false);
+    group.SetChildControlHeight(false);
+    group.SetChildForceExpandWidth(false);
+    group.SetChildForceExpandHeight(false);
+    return group;
+}
+
+} // namespace
+
+Engine::HorizontalLayoutGroup& Row(GameObject& go, float spacing, Engine::TextAnchor alignment) {
+    return Stack<Engine::HorizontalLayoutGroup>(go, spacing, alignment);
+}
+
+Engine::VerticalLayoutGroup& Column(GameObject& go, float spacing, Engine::TextAnchor alignment) {
+    return Stack<Engine::VerticalLayoutGroup>(go, spacing, alignment);
+}
+
 Tovane::BaseServices::Audio::SoundFileObject* Sound(const char* name) {
     auto* audio = Tovane::BaseServices::Audio::AudioService::Instance();
     auto* library = audio != nullptr ? audio->Library() : nullptr;

@@ -7,10 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/menu/BaseButton.h"
 
 namespace Tovane::BaseServices::Audio {
@@ -49,6 +51,14 @@ Engine::Image& Image(const std::string& name, Engine::Transform* parent, Engine:
 Engine::Text& Label(Engine::GameObject& go, const std::string& text, const TextStyle& style);
 Engine::Text& Label(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor, Engine::Vector2 position,
                     Engine::Vector2 size, const std::string& text, const TextStyle& style);
+
+// A row of children `spacing` apart, gathered at `alignment`, each at its own size (the layout
+// neither sizes nor stretches them).
+Engine::HorizontalLayoutGroup& Row(Engine::GameObject& go, float spacing,
+                                   Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter);
+// The same, top down.
+Engine::VerticalLayoutGroup& Column(Engine::GameObject& go, float spacing,
+                                    Engine::TextAnchor alignment = Engine::TextAnchor::UpperCenter);
 
 // The default library's sound of that name, or null without an audio service.
 Tovane::BaseServices::Audio::SoundFileObject* Sound(const char* name);

@@ -66,17 +66,6 @@ Engine::Text& NameLabel(GameObject& go, int size, Engine::TextAnchor align) {
     return label;
 }
 
-Engine::HorizontalLayoutGroup& Row(GameObject& go, float spacing) {
-    auto& row = go.AddComponent<Engine::HorizontalLayoutGroup>();
-    row.SetSpacing(spacing);
-    row.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
-    row.SetChildControlWidth(false);
-    row.SetChildControlHeight(false);
-    row.SetChildForceExpandWidth(false);
-    row.SetChildForceExpandHeight(false);
-    return row;
-}
-
 // A trophy, heart or round marker: one image per state over the same place.
 GameObject& BuildTrophy(Engine::Transform* parent, const char* name, const std::string& sprite, float size) {
     auto& root = GameObject::Create<RectTransform>(name, parent);
@@ -176,7 +165,7 @@ ExpeditionRoundIndicators& BuildRoundStrip(Engine::Transform& root) {
     RectTransform& strip = UiKit::Rect("RoundIndicators", &root, {0.5f, 1}, {0, -104}, {320, 56});
     auto& indicators = strip.gameObject().AddComponent<ExpeditionRoundIndicators>();
     RectTransform& markers = UiKit::Stretched("Markers", &strip);
-    Row(markers.gameObject(), 0);
+    UiKit::Row(markers.gameObject(), 0);
     indicators.indicatorsParent = &markers;
     // The pin rides on the current marker: a bright arrow under it.
     RectTransform& pin = UiKit::Rect("Pin", &strip, {0.5f, 0.5f}, {0, 0}, {44, 44});
@@ -307,13 +296,13 @@ CombatEndUI& BuildCombatEnd(Engine::Transform& root) {
     end.loseGroup = &lose.gameObject();
 
     RectTransform& trophies = UiKit::Rect("Trophies", &screen, {0.5f, 0.5f}, {0, 90}, {520, 56});
-    Row(trophies.gameObject(), 6);
+    UiKit::Row(trophies.gameObject(), 6);
     end.trophiesParent = &trophies;
     end.trophyPrefab = Engine::Prefabs::Find(BattleScreens::TrophyTemplate);
     end.monsterPrefab = Engine::Prefabs::Find(BattleScreens::MonsterTrophyTemplate);
 
     RectTransform& hearts = UiKit::Rect("Hearts", &screen, {0.5f, 0.5f}, {0, -20}, {520, 50});
-    Row(hearts.gameObject(), 8);
+    UiKit::Row(hearts.gameObject(), 8);
     end.heartsParent = &hearts;
     end.heartsCanvasGroup = &hearts.gameObject().AddComponent<Engine::CanvasGroup>();
     end.heartPrefab = Engine::Prefabs::Find(BattleScreens::HeartTemplate);
@@ -366,7 +355,7 @@ TutorialDialog& BuildTutorialDialog(Engine::Transform& root) {
     dialog.dialogText = &UiKit::Label(text.gameObject(), "", {22, Engine::TextAnchor::UpperLeft, TextColor});
     // High enough in the box for a tutorial's tap hand to hang below an answer on screen.
     RectTransform& answers = UiKit::Rect("Answers", &box, {0.5f, 0}, {0, 90}, {500, 60});
-    Row(answers.gameObject(), 12);
+    UiKit::Row(answers.gameObject(), 12);
     dialog.answerParent = &answers;
     dialog.dialogAnswer = Engine::Prefabs::Find(BattleScreens::DialogAnswerTemplate);
     box.gameObject().SetActive(false);

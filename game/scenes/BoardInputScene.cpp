@@ -221,13 +221,7 @@ void BuildPotionBar(Transform& canvas) {
     barRect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     barRect.SetSizeDelta({520, 130});
     barRect.SetAnchoredPosition({0, 110});
-    auto& layout = bar.AddComponent<Engine::HorizontalLayoutGroup>();
-    layout.SetSpacing(12);
-    layout.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
-    layout.SetChildControlWidth(false);
-    layout.SetChildControlHeight(false);
-    layout.SetChildForceExpandWidth(false);
-    layout.SetChildForceExpandHeight(false);
+    UiKit::Row(bar, 12, Engine::TextAnchor::MiddleCenter);
     controller.potionsUI = &barRect;
     controller.potionsParent = &barRect;
 

@@ -97,14 +97,8 @@ void RegisterIfMissing(const char* name, Engine::Prefab::Builder builder) {
 void BuildInventory(Engine::Transform& canvas, Engine::Transform& panel) {
     auto& bar = UiKit::Image("ItemInventoryBar", &panel, {1, 1}, {-8 - 376 / 2.0f, -36}, {376, ShopPhaseBuilder::InventoryHeight},
                              "rounded", {0.08f, 0.09f, 0.14f, 0.8f});
-    auto& layout = bar.gameObject().AddComponent<Engine::HorizontalLayoutGroup>();
+    auto& layout = UiKit::Row(bar.gameObject(), 6, Engine::TextAnchor::MiddleLeft);
     layout.SetPadding(Engine::RectOffset{6, 6, 4, 4});
-    layout.SetSpacing(6);
-    layout.SetChildAlignment(Engine::TextAnchor::MiddleLeft);
-    layout.SetChildControlWidth(false);
-    layout.SetChildControlHeight(false);
-    layout.SetChildForceExpandWidth(false);
-    layout.SetChildForceExpandHeight(false);
     auto& inventory = GameObject::Create("ItemInventory", &canvas).AddComponent<ItemInventory>();
     inventory.itemParent = &bar.transform();
     inventory.itemSlotTemplate = Engine::Prefabs::Find(ItemSlotUI::BigTemplate);
@@ -163,13 +157,7 @@ ShopUI& BuildPanel(Engine::Transform& canvas) {
     BuildInventory(canvas, *p);
 
     auto& cards = UiKit::Rect("Offers", p, {0.5f, 1}, {0, -72 - 88}, {524, 176});
-    auto& layout = cards.gameObject().AddComponent<Engine::HorizontalLayoutGroup>();
-    layout.SetSpacing(12);
-    layout.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
-    layout.SetChildControlWidth(false);
-    layout.SetChildControlHeight(false);
-    layout.SetChildForceExpandWidth(false);
-    layout.SetChildForceExpandHeight(false);
+    UiKit::Row(cards.gameObject(), 12, Engine::TextAnchor::MiddleCenter);
     shop.shopItemsParent = &cards.transform();
 
     const Engine::Color blue{0.24f, 0.47f, 0.85f, 1};

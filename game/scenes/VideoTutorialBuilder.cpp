@@ -91,13 +91,7 @@ GameObject& BuildWindow(Engine::Transform* parent) {
         UiKit::Label("Caption", p, {0.5f, 1}, {0, -90 - VideoFrameHeight - 20 - 55}, {460, 110}, "", Caption(26, false, Light));
 
     Engine::RectTransform& dotsRect = UiKit::Rect("PageDots", p, {0.5f, 1}, {0, -90 - VideoFrameHeight - 150 - 12}, {460, 24});
-    auto& dotsLayout = dotsRect.gameObject().AddComponent<Engine::HorizontalLayoutGroup>();
-    dotsLayout.SetSpacing(14);
-    dotsLayout.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
-    dotsLayout.SetChildForceExpandWidth(false);
-    dotsLayout.SetChildForceExpandHeight(false);
-    dotsLayout.SetChildControlWidth(false);
-    dotsLayout.SetChildControlHeight(false);
+    UiKit::Row(dotsRect.gameObject(), 14, Engine::TextAnchor::MiddleCenter);
     auto& dots = dotsRect.gameObject().AddComponent<ActiveIndexIndicatorUI>();
     dots.layoutParent = &dotsRect.transform();
     dots.activeTemplate = Engine::Prefabs::Find(VideoTutorialBuilder::ActiveDotTemplate);
