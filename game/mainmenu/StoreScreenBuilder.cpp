@@ -45,6 +45,14 @@ UiKit::TextStyle Style(int fontSize, Engine::TextAnchor alignment, Engine::Color
     return {fontSize, alignment, color, true, 14};
 }
 
+// The store's buttons carry a 26-point label, 12 by 8 points inside them.
+Engine::Button& StoreButton(const std::string& name, Engine::Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                            Engine::Color color, const std::string& label) {
+    BaseButton& button =
+        UiKit::Button(name, parent, anchor, position, size, color, label, Style(26, Engine::TextAnchor::MiddleCenter), {12, 8});
+    return *button.GetComponent<Engine::Button>();
+}
+
 // A card: the product's picture, its name, and its price on a dark bar with the currency icon.
 template <class Card>
 GameObject& BuildCard(const char* name, Engine::Transform* parent) {
@@ -109,18 +117,12 @@ GameObject& BuildPurchaseWindow(Engine::Transform* parent) {
     window.itemImage->preserveAspect = true;
     window.confirmText =
         &UiKit::Label("Confirm", p, {0.5f, 0.5f}, {0, 10}, {410, 130}, "", Style(28, Engine::TextAnchor::MiddleCenter));
-    Engine::Button& buy = *UiKit::Button("BuyButton", p, {0.5f, 0}, {-104, 64}, {190, 76}, BuyColor, "Buy",
-                                         Style(26, Engine::TextAnchor::MiddleCenter), {12, 8})
-                               .gameObject()
-                               .GetComponent<Engine::Button>();
+    Engine::Button& buy = StoreButton("BuyButton", p, {0.5f, 0}, {-104, 64}, {190, 76}, BuyColor, "Buy");
     Engine::Handle<PurchaseWindow> handle(&window);
     buy.onClick.AddListener(window, [handle] {
         if (PurchaseWindow* w = handle.Get()) w->OnPurchaseButtonClicked();
     });
-    Engine::Button& cancel = *UiKit::Button("CancelButton", p, {0.5f, 0}, {104, 64}, {190, 76}, {0.45f, 0.47f, 0.52f, 1},
-                                            "Cancel", Style(26, Engine::TextAnchor::MiddleCenter), {12, 8})
-                                  .gameObject()
-                                  .GetComponent<Engine::Button>();
+    Engine::Button& cancel = StoreButton("CancelButton", p, {0.5f, 0}, {104, 64}, {190, 76}, {0.45f, 0.47f, 0.52f, 1}, "Cancel");
     cancel.onClick.AddListener(window, [handle] {
         if (PurchaseWindow* w = handle.Get()) w->Close();
     });
@@ -198,10 +200,7 @@ StoreController& BuildStoreScreen(Engine::Transform& parent) {
     Engine::RectTransform::Of(bar.gameObject())->SetSizeDelta({0, 90});
     UiKit::Label("Title", &bar.transform(), {0.5f, 0.5f}, {0, 0}, {240, 60}, "Store",
                  Style(38, Engine::TextAnchor::MiddleCenter, GoldText));
-    Engine::Button& back = *UiKit::Button("BackButton", &bar.transform(), {0, 0.5f}, {74, 0}, {120, 62}, ButtonColor, "Back",
-                                          Style(26, Engine::TextAnchor::MiddleCenter), {12, 8})
-                                .gameObject()
-                                .GetComponent<Engine::Button>();
+    Engine::Button& back = StoreButton("BackButton", &bar.transform(), {0, 0.5f}, {74, 0}, {120, 62}, ButtonColor, "Back");
 
     // The scroll view: a masked viewport and a content that grows with its sections.
     Engine::RectTransform& scrollRoot = UiKit::Stretched("Scroll", s, {0, 0}, {0, -96});

@@ -1,7 +1,8 @@
 #pragma once
 // The small pieces every screen built in code is made of: a rectangle placed on its parent or
-// stretched over it, a picture, a label, a button with its label, and the library's sounds. Each
-// screen keeps its own look by what it passes; nothing here picks a colour or a size for it.
+// stretched over it, a picture, a label, a button with its label, rows and columns, and the
+// library's sounds. Each screen keeps its own look by what it passes; nothing here picks a colour
+// or a size for it.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -33,7 +34,7 @@ struct TextStyle {
     bool richText = true;
 };
 
-// A child (a root without a parent) anchored at one point of its parent, placed there by its pivot and sized.
+// A child anchored at one point of its parent (a root when parent is null), its pivot placed there, sized.
 Engine::RectTransform& Rect(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor, Engine::Vector2 position,
                             Engine::Vector2 size, Engine::Vector2 pivot = {0.5f, 0.5f});
 // A child covering its parent, its lower-left corner moved by offsetMin and its upper-right by offsetMax.
