@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/menu/UiKit.h"
 #include "game/menu/ValueSlider.h"
 
 namespace Quellor::Game {
@@ -24,38 +25,25 @@ const Engine::Color PanelWidgets::ShieldColor{0.85f, 0.85f, 0.85f, 1.0f};
 const Engine::Color PanelWidgets::ManaColor{0.3f, 0.55f, 0.95f, 1.0f};
 
 Engine::RectTransform& PanelWidgets::Rect(const std::string& name, Engine::Transform* parent, Engine::Vector2 size) {
-    auto& go = GameObject::Create<Engine::RectTransform>(name, parent);
-    Engine::RectTransform& rect = *Engine::RectTransform::Of(go);
-    rect.SetSizeDelta(size);
-    return rect;
+    return UiKit::Rect(name, parent, {0.5f, 0.5f}, {0, 0}, size);
 }
 
 Engine::RectTransform& PanelWidgets::Fill(const std::string& name, Engine::Transform& parent) {
-    Engine::RectTransform& rect = Rect(name, &parent);
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    return rect;
+    return UiKit::Stretched(name, &parent);
 }
 
 Engine::Text& PanelWidgets::Label(const std::string& name, Engine::Transform& parent, int fontSize, Engine::Color color,
                                   Engine::TextAnchor alignment, bool wrap) {
-    auto& text = Rect(name, &parent, {100, static_cast<float>(fontSize) + 8.0f}).gameObject().AddComponent<Engine::Text>();
-    text.SetFontSize(fontSize);
-    text.SetColor(color);
-    text.SetAlignment(alignment);
+    Engine::RectTransform& rect = Rect(name, &parent, {100, static_cast<float>(fontSize) + 8.0f});
+    Engine::Text& text = UiKit::Label(rect.gameObject(), "", {fontSize, alignment, color});
     text.SetWordWrap(wrap);
     text.SetOverflowMode(Engine::TextOverflow::Overflow);
-    text.raycastTarget = false;
     return text;
 }
 
 Engine::Image& PanelWidgets::Picture(const std::string& name, Engine::Transform& parent, const std::string& sprite,
                                      Engine::Color color) {
-    auto& image = Rect(name, &parent).gameObject().AddComponent<Engine::Image>();
-    image.SetSprite(sprite);
-    image.SetColor(color);
-    image.raycastTarget = false;
-    return image;
+    return UiKit::Image(Rect(name, &parent).gameObject(), sprite, color);
 }
 
 void PanelWidgets::Flexible(GameObject& go) {

@@ -12,6 +12,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/expedition/GamePowerUpWindow.h"
 #include "game/expedition/PowerUpCard.h"
+#include "game/menu/UiKit.h"
 
 namespace Quellor::Game {
 
@@ -23,35 +24,6 @@ constexpr Engine::Vector2 CardSize{440, 190};
 const Engine::Color CardFace{0.12f, 0.14f, 0.2f, 1};
 const Engine::Color Light{0.96f, 0.96f, 0.96f, 1};
 const Engine::Color Dark{0.08f, 0.08f, 0.1f, 1};
-
-Engine::RectTransform& MakeRect(const std::string& name, Engine::Transform& parent, Engine::Vector2 anchor,
-                                Engine::Vector2 position, Engine::Vector2 size) {
-    auto& go = GameObject::Create<Engine::RectTransform>(name, &parent);
-    Engine::RectTransform& rect = *Engine::RectTransform::Of(go);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
-Engine::Image& MakeImage(const std::string& name, Engine::Transform& parent, Engine::Vector2 anchor, Engine::Vector2 position,
-                         Engine::Vector2 size, Engine::Color color) {
-    auto& image = MakeRect(name, parent, anchor, position, size).gameObject().AddComponent<Engine::Image>();
-    image.SetColor(color);
-    image.raycastTarget = false;
-    return image;
-}
-
-Engine::Text& MakeText(const std::string& name, Engine::Transform& parent, Engine::Vector2 anchor, Engine::Vector2 position,
-                       Engine::Vector2 size, int fontSize, Engine::Color color, bool bold) {
-    auto& label = MakeRect(name, parent, anchor, position, size).gameObject().AddComponent<Engine::Text>();
-    label.SetFontSize(fontSize);
-    label.SetColor(color);
-    label.SetAlignment(Engine::TextAnchor::MiddleCenter);
-    if (bold) label.SetFontStyle(Engine::FontStyle::Bold);
-    label.raycastTarget = false;
-    return label;
-}
 
 // A frame in the rarity's colour around a dark face; the ribbon with the rarity's name across the
 // top. The main layout stacks the stat's name over the value; the wide one (hidden on this canvas)
@@ -65,18 +37,23 @@ GameObject& BuildCard(Engine::Transform* parent) {
     auto& card = go.AddComponent<PowerUpCard>();
     card.background = &background;
     Engine::Transform& root = go.transform();
-    MakeImage("Face", root, {0.5f, 0.5f}, {0, 0}, {CardSize.x - 12, CardSize.y - 12}, CardFace);
-    card.ribbonFrame = &MakeImage("RibbonFrame", root, {0.5f, 1}, {0, -28}, {264, 48}, {1, 1, 1, 0.45f});
-    card.ribbon = &MakeImage("Ribbon", root, {0.5f, 1}, {0, -28}, {250, 38}, Light);
-    card.rarityText = &MakeText("RarityText", root, {0.5f, 1}, {0, -28}, {240, 36}, 22, Dark, true);
+    UiKit::Image("Face", &root, {0.5f, 0.5f}, {0, 0}, {CardSize.x - 12, CardSize.y - 12}, "", CardFace);
+    card.ribbonFrame = &UiKit::Image("RibbonFrame", &root, {0.5f, 1}, {0, -28}, {264, 48}, "", {1, 1, 1, 0.45f});
+    card.ribbon = &UiKit::Image("Ribbon", &root, {0.5f, 1}, {0, -28}, {250, 38}, "", Light);
+    card.rarityText = &UiKit::Label("RarityText", &root, {0.5f, 1}, {0, -28}, {240, 36}, "",
+                                    {22, Engine::TextAnchor::MiddleCenter, Dark, true});
 
-    auto& layout = MakeRect("Layout", root, {0.5f, 0.5f}, {0, -22}, {CardSize.x - 40, 130});
-    card.titleText = &MakeText("TitleText", layout, {0.5f, 1}, {0, -24}, {CardSize.x - 40, 40}, 26, Light, false);
-    card.modifierText = &MakeText("ModifierText", layout, {0.5f, 0}, {0, 38}, {CardSize.x - 40, 60}, 40, Light, true);
+    auto& layout = UiKit::Rect("Layout", &root, {0.5f, 0.5f}, {0, -22}, {CardSize.x - 40, 130});
+    card.titleText = &UiKit::Label("TitleText", &layout, {0.5f, 1}, {0, -24}, {CardSize.x - 40, 40}, "",
+                                   {26, Engine::TextAnchor::MiddleCenter, Light, false});
+    card.modifierText = &UiKit::Label("ModifierText", &layout, {0.5f, 0}, {0, 38}, {CardSize.x - 40, 60}, "",
+                                      {40, Engine::TextAnchor::MiddleCenter, Light, true});
 
-    auto& wide = MakeRect("WideLayout", root, {0.5f, 0.5f}, {0, -22}, {CardSize.x - 40, 130});
-    card.titleText1 = &MakeText("TitleText1", wide, {0, 0.5f}, {100, 0}, {190, 60}, 24, Light, false);
-    card.modifierText1 = &MakeText("ModifierText1", wide, {1, 0.5f}, {-100, 0}, {190, 60}, 34, Light, true);
+    auto& wide = UiKit::Rect("WideLayout", &root, {0.5f, 0.5f}, {0, -22}, {CardSize.x - 40, 130});
+    card.titleText1 = &UiKit::Label("TitleText1", &wide, {0, 0.5f}, {100, 0}, {190, 60}, "",
+                                    {24, Engine::TextAnchor::MiddleCenter, Light, false});
+    card.modifierText1 = &UiKit::Label("ModifierText1", &wide, {1, 0.5f}, {-100, 0}, {190, 60}, "",
+                                       {34, Engine::TextAnchor::MiddleCenter, Light, true});
     wide.gameObject().SetActive(false);
     return go;
 }
@@ -90,17 +67,14 @@ GameObject& BuildWindow(Engine::Transform* parent) {
     // The dimmed backdrop catches the touches that miss a card, so the board behind stays still.
     go.AddComponent<Engine::Image>().SetColor({0, 0, 0, 0.72f});
     auto& window = go.AddComponent<GamePowerUpWindow>();
-    MakeText("Title", go.transform(), {0.5f, 1}, {0, -120}, {500, 56}, 36, Light, true).SetText("Choose a power-up");
-    MakeText("Hint", go.transform(), {0.5f, 1}, {0, -168}, {500, 34}, 20, {0.8f, 0.8f, 0.85f, 1}, false)
+    UiKit::Label("Title", &go.transform(), {0.5f, 1}, {0, -120}, {500, 56}, "",
+                 {36, Engine::TextAnchor::MiddleCenter, Light, true})
+        .SetText("Choose a power-up");
+    UiKit::Label("Hint", &go.transform(), {0.5f, 1}, {0, -168}, {500, 34}, "",
+                 {20, Engine::TextAnchor::MiddleCenter, {0.8f, 0.8f, 0.85f, 1}, false})
         .SetText("Every hero of your team gets it");
-    auto& cards = MakeRect("Cards", go.transform(), {0.5f, 0.5f}, {0, -40}, {CardSize.x, 3 * CardSize.y + 2 * 24});
-    auto& column = cards.gameObject().AddComponent<Engine::VerticalLayoutGroup>();
-    column.SetSpacing(24);
-    column.SetChildAlignment(Engine::TextAnchor::UpperCenter);
-    column.SetChildControlWidth(false);
-    column.SetChildControlHeight(false);
-    column.SetChildForceExpandWidth(false);
-    column.SetChildForceExpandHeight(false);
+    auto& cards = UiKit::Rect("Cards", &go.transform(), {0.5f, 0.5f}, {0, -40}, {CardSize.x, 3 * CardSize.y + 2 * 24});
+    UiKit::Column(cards.gameObject(), 24, Engine::TextAnchor::UpperCenter);
     window.powerUpCardsParent = &cards;
     window.powerUpCard = Engine::Prefabs::Find(PowerUpPrefabs::CardTemplate);
     return go;

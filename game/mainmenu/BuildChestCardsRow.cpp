@@ -6,19 +6,14 @@
 #include "game/mainmenu/ChestCardsController.h"
 #include "game/mainmenu/ProgressionWidgets.h"
 #include "game/mainmenu/ProgressionUITemplates.h"
+#include "game/menu/UiKit.h"
 
 namespace Quellor::Game {
 
 ChestCardsController& BuildChestCardsRow(Engine::Transform& parent) {
     ProgressionUITemplates::RegisterAll();
     Engine::RectTransform& row = ProgressionWidgets::MakeRect("ChestCards", &parent, {0.5f, 0.5f}, {0, 0}, {516, 210});
-    auto& layout = row.gameObject().AddComponent<Engine::HorizontalLayoutGroup>();
-    layout.SetSpacing(18);
-    layout.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
-    layout.SetChildControlWidth(false);
-    layout.SetChildControlHeight(false);
-    layout.SetChildForceExpandWidth(false);
-    layout.SetChildForceExpandHeight(false);
+    UiKit::Row(row.gameObject(), 18, Engine::TextAnchor::MiddleCenter);
     auto& controller = row.gameObject().AddComponent<ChestCardsController>();
     controller.chestCardsParent = &row;
     controller.chestCardTemplate = Engine::Prefabs::Find(ProgressionUITemplates::ChestCard);

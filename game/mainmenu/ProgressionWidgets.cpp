@@ -1,7 +1,5 @@
 #include "game/mainmenu/ProgressionWidgets.h"
 
-#include "BaseScripts/Runtime/AudioService/AudioLibrary.h"
-#include "BaseScripts/Runtime/AudioService/AudioService.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -9,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/menu/BaseButton.h"
+#include "game/menu/UiKit.h"
 
 namespace Quellor::Game {
 
@@ -22,63 +21,32 @@ const Engine::Color ProgressionWidgets::Card{0.22f, 0.26f, 0.36f, 1.0f};
 const Engine::Color ProgressionWidgets::Green{0.22f, 0.62f, 0.32f, 1.0f};
 const Engine::Color ProgressionWidgets::Blue{0.24f, 0.47f, 0.85f, 1.0f};
 
-Engine::RectTransform& ProgressionWidgets::MakeRect(const std::string& name, Engine::Transform* parent, Vector2 anchor, Vector2 position,
-                                             Vector2 size) {
-    auto& go = GameObject::Create<Engine::RectTransform>(name, parent);
-    Engine::RectTransform& rect = *Engine::RectTransform::Of(go);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
+Engine::RectTransform& ProgressionWidgets::MakeRect(const std::string& name, Engine::Transform* parent, Vector2 anchor,
+                                                    Vector2 position, Vector2 size) {
+    return UiKit::Rect(name, parent, anchor, position, size);
 }
 
 Engine::RectTransform& ProgressionWidgets::MakeStretched(const std::string& name, Engine::Transform* parent, float inset) {
-    auto& go = GameObject::Create<Engine::RectTransform>(name, parent);
-    Engine::RectTransform& rect = *Engine::RectTransform::Of(go);
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetAnchoredPosition({0, 0});
-    rect.SetSizeDelta({-2 * inset, -2 * inset});
-    return rect;
+    return UiKit::Stretched(name, parent, {inset, inset}, {-inset, -inset});
 }
 
 Engine::Image& ProgressionWidgets::MakeImage(const std::string& name, Engine::Transform* parent, Vector2 anchor, Vector2 position,
-                                      Vector2 size, const std::string& sprite, Engine::Color color) {
-    auto& image = MakeRect(name, parent, anchor, position, size).gameObject().AddComponent<Engine::Image>();
-    image.SetSprite(sprite);
-    image.SetColor(color);
+                                             Vector2 size, const std::string& sprite, Engine::Color color) {
+    Engine::Image& image = UiKit::Image(name, parent, anchor, position, size, sprite, color);
     image.preserveAspect = true;
-    image.raycastTarget = false;
     return image;
 }
 
 Engine::Text& ProgressionWidgets::MakeText(const std::string& name, Engine::Transform* parent, Vector2 anchor, Vector2 position,
-                                    Vector2 size, const std::string& text, int fontSize, Engine::TextAnchor alignment,
-                                    Engine::Color color) {
-    auto& label = MakeRect(name, parent, anchor, position, size).gameObject().AddComponent<Engine::Text>();
-    label.SetText(text);
-    label.SetFontSize(fontSize);
-    label.SetFontStyle(Engine::FontStyle::Bold);
-    label.SetColor(color);
-    label.SetAlignment(alignment);
-    label.raycastTarget = false;
-    label.SetEnableAutoSizing(true);
-    label.SetFontSizeMin(14);
-    label.SetFontSizeMax(fontSize);
-    return label;
+                                           Vector2 size, const std::string& text, int fontSize, Engine::TextAnchor alignment,
+                                           Engine::Color color) {
+    return UiKit::Label(name, parent, anchor, position, size, text, {fontSize, alignment, color, true, 14});
 }
 
 BaseButton& ProgressionWidgets::MakeButton(const std::string& name, Engine::Transform* parent, Vector2 anchor, Vector2 position,
-                                    Vector2 size, const std::string& label, Engine::Color color) {
-    Engine::Image& image = MakeImage(name, parent, anchor, position, size, "rounded", color);
-    image.preserveAspect = false;
-    image.raycastTarget = true;
-    GameObject& go = image.gameObject();
-    go.AddComponent<Engine::Button>();
-    auto& button = go.AddComponent<BaseButton>();
-    button.clickSound = Sound("click");
-    button.buttonId = name;
-    MakeText("Label", &go.transform(), {0.5f, 0.5f}, {0, 0}, {size.x - 16, size.y - 8}, label, 24);
-    return button;
+                                           Vector2 size, const std::string& label, Engine::Color color) {
+    return UiKit::Button(name, parent, anchor, position, size, color, label,
+                         {24, Engine::TextAnchor::MiddleCenter, Light, true, 14}, {16, 8});
 }
 
 Engine::Slider& ProgressionWidgets::MakeProgressBar(const std::string& name, Engine::Transform* parent, Vector2 anchor, Vector2 position,
@@ -96,10 +64,6 @@ Engine::Slider& ProgressionWidgets::MakeProgressBar(const std::string& name, Eng
     return slider;
 }
 
-Tovane::BaseServices::Audio::SoundFileObject* ProgressionWidgets::Sound(const char* name) {
-    auto* audio = Tovane::BaseServices::Audio::AudioService::Instance();
-    auto* library = audio != nullptr ? audio->Library() : nullptr;
-    return library != nullptr ? library->FindSound(name) : nullptr;
-}
+Tovane::BaseServices::Audio::SoundFileObject* ProgressionWidgets::Sound(const char* name) { return UiKit::Sound(name); }
 
 } // namespace Quellor::Game

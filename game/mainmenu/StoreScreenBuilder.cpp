@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "BaseScripts/Runtime/AudioService/AudioLibrary.h"
-#include "BaseScripts/Runtime/AudioService/AudioService.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -25,6 +23,7 @@
 #include "game/mainmenu/PurchaseWindow.h"
 #include "game/mainmenu/StoreController.h"
 #include "game/mainmenu/StoreSystem.h"
+#include "game/menu/UiKit.h"
 
 namespace Quellor::Game {
 
@@ -32,7 +31,6 @@ namespace {
 
 using Engine::GameObject;
 using Engine::Vector2;
-using Tovane::BaseServices::Audio::SoundFileObject;
 
 const Engine::Color Light{0.96f, 0.96f, 0.96f, 1.0f};
 const Engine::Color GoldText{1.0f, 0.84f, 0.3f, 1.0f};
@@ -42,68 +40,17 @@ const Engine::Color PriceBarColor{0.05f, 0.06f, 0.09f, 0.75f};
 const Engine::Color ButtonColor{0.24f, 0.47f, 0.85f, 1.0f};
 const Engine::Color BuyColor{0.25f, 0.64f, 0.3f, 1.0f};
 
-SoundFileObject* Sound(const char* name) {
-    auto* audio = Tovane::BaseServices::Audio::AudioService::Instance();
-    auto* library = audio != nullptr ? audio->Library() : nullptr;
-    return library != nullptr ? library->FindSound(name) : nullptr;
+// The store's labels: bold, shrinking down to 14 points to fit.
+UiKit::TextStyle Style(int fontSize, Engine::TextAnchor alignment, Engine::Color color = Light) {
+    return {fontSize, alignment, color, true, 14};
 }
 
-Engine::RectTransform& MakeRect(const std::string& name, Engine::Transform* parent, Vector2 anchor, Vector2 position,
-                                Vector2 size) {
-    auto& go = GameObject::Create<Engine::RectTransform>(name, parent);
-    Engine::RectTransform& rect = *Engine::RectTransform::Of(go);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
-}
-
-Engine::RectTransform& Stretch(const std::string& name, Engine::Transform* parent, Vector2 offsetMin = {0, 0},
-                               Vector2 offsetMax = {0, 0}) {
-    auto& go = GameObject::Create<Engine::RectTransform>(name, parent);
-    Engine::RectTransform& rect = *Engine::RectTransform::Of(go);
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetOffsetMin(offsetMin);
-    rect.SetOffsetMax(offsetMax);
-    return rect;
-}
-
-Engine::Image& MakeImage(const std::string& name, Engine::Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                         const std::string& sprite, Engine::Color color = Engine::Color::White()) {
-    auto& image = MakeRect(name, parent, anchor, position, size).gameObject().AddComponent<Engine::Image>();
-    image.SetSprite(sprite);
-    image.SetColor(color);
-    image.raycastTarget = false;
-    return image;
-}
-
-Engine::Text& MakeText(const std::string& name, Engine::Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                       const std::string& text, int fontSize, Engine::TextAnchor alignment, Engine::Color color = Light) {
-    auto& label = MakeRect(name, parent, anchor, position, size).gameObject().AddComponent<Engine::Text>();
-    label.SetText(text);
-    label.SetFontSize(fontSize);
-    label.SetFontStyle(Engine::FontStyle::Bold);
-    label.SetColor(color);
-    label.SetAlignment(alignment);
-    label.raycastTarget = false;
-    // Long names shrink to fit instead of running past their card.
-    label.SetEnableAutoSizing(true);
-    label.SetFontSizeMin(14);
-    label.SetFontSizeMax(fontSize);
-    return label;
-}
-
-Engine::Button& MakeButton(const std::string& name, Engine::Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                           const std::string& label, Engine::Color color) {
-    auto& image = MakeImage(name, parent, anchor, position, size, "rounded", color);
-    image.raycastTarget = true;
-    auto& button = image.gameObject().AddComponent<Engine::Button>();
-    auto& kit = image.gameObject().AddComponent<BaseButton>();
-    kit.clickSound = Sound("click");
-    kit.buttonId = name;
-    MakeText("Label", &image.transform(), {0.5f, 0.5f}, {0, 0}, {size.x - 12, size.y - 8}, label, 26,
-             Engine::TextAnchor::MiddleCenter);
-    return button;
+// The store's buttons carry a 26-point label, 12 by 8 points inside them.
+Engine::Button& StoreButton(const std::string& name, Engine::Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                            Engine::Color color, const std::string& label) {
+    BaseButton& button =
+        UiKit::Button(name, parent, anchor, position, size, color, label, Style(26, Engine::TextAnchor::MiddleCenter), {12, 8});
+    return *button.GetComponent<Engine::Button>();
 }
 
 // A card: the product's picture, its name, and its price on a dark bar with the currency icon.
@@ -116,27 +63,22 @@ GameObject& BuildCard(const char* name, Engine::Transform* parent) {
     background.SetSprite("rounded");
     root.AddComponent<Engine::Button>();
     auto& card = root.AddComponent<Card>();
-    card.clickSound = Sound("click");
+    card.clickSound = UiKit::Sound("click");
     card.buttonId = name;
     card.parent = &rect;
     card.parentImage = &background;
     card.canvasGroup = &root.AddComponent<Engine::CanvasGroup>();
     card.highlightColor = {0.82f, 0.82f, 0.82f, 1.0f};
     Engine::Transform* t = &root.transform();
-    card.itemImage = &MakeImage("Item", t, {0.5f, 1}, {0, -64}, {104, 104}, "");
+    card.itemImage = &UiKit::Image("Item", t, {0.5f, 1}, {0, -64}, {104, 104}, "");
     card.itemImage->preserveAspect = true;
-    card.nameText = &MakeText("Name", t, {0.5f, 1}, {0, -136}, {150, 30}, "", 22, Engine::TextAnchor::MiddleCenter);
+    card.nameText = &UiKit::Label("Name", t, {0.5f, 1}, {0, -136}, {150, 30}, "", Style(22, Engine::TextAnchor::MiddleCenter));
     // The price row centres itself, so a free product's "Free" stands in the middle without an icon.
-    auto& bar = MakeImage("PriceBar", t, {0.5f, 0}, {0, 26}, {144, 40}, "rounded", PriceBarColor);
-    auto& row = bar.gameObject().AddComponent<Engine::HorizontalLayoutGroup>();
-    row.SetSpacing(4);
-    row.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
-    row.SetChildControlWidth(false);
-    row.SetChildControlHeight(false);
-    row.SetChildForceExpandWidth(false);
-    row.SetChildForceExpandHeight(false);
-    card.costIcon = &MakeImage("CostIcon", &bar.transform(), {0.5f, 0.5f}, {0, 0}, {30, 30}, "");
-    card.costText = &MakeText("Cost", &bar.transform(), {0.5f, 0.5f}, {0, 0}, {76, 34}, "", 24, Engine::TextAnchor::MiddleCenter);
+    auto& bar = UiKit::Image("PriceBar", t, {0.5f, 0}, {0, 26}, {144, 40}, "rounded", PriceBarColor);
+    UiKit::Row(bar.gameObject(), 4, Engine::TextAnchor::MiddleCenter);
+    card.costIcon = &UiKit::Image("CostIcon", &bar.transform(), {0.5f, 0.5f}, {0, 0}, {30, 30}, "");
+    card.costText =
+        &UiKit::Label("Cost", &bar.transform(), {0.5f, 0.5f}, {0, 0}, {76, 34}, "", Style(24, Engine::TextAnchor::MiddleCenter));
     return root;
 }
 
@@ -148,9 +90,9 @@ GameObject& BuildFeedbackPopUp(Engine::Transform* parent) {
     rect.SetSizeDelta({440, 64});
     auto& popUp = root.AddComponent<FeedbackPopUp>();
     popUp.parent = &rect;
-    MakeImage("Back", &root.transform(), {0.5f, 0.5f}, {0, 0}, {440, 64}, "rounded", {0.05f, 0.06f, 0.09f, 0.9f});
-    popUp.popUpText =
-        &MakeText("Text", &root.transform(), {0.5f, 0.5f}, {0, 0}, {420, 56}, "", 28, Engine::TextAnchor::MiddleCenter);
+    UiKit::Image("Back", &root.transform(), {0.5f, 0.5f}, {0, 0}, {440, 64}, "rounded", {0.05f, 0.06f, 0.09f, 0.9f});
+    popUp.popUpText = &UiKit::Label("Text", &root.transform(), {0.5f, 0.5f}, {0, 0}, {420, 56}, "",
+                                    Style(28, Engine::TextAnchor::MiddleCenter));
     return root;
 }
 
@@ -162,24 +104,25 @@ GameObject& BuildPurchaseWindow(Engine::Transform* parent) {
     root.AddComponent<Engine::CanvasGroup>();
     auto& window = root.AddComponent<PurchaseWindow>();
     // The dimmed backdrop takes the touches meant for the screen behind.
-    auto& dim = Stretch("Dim", &root.transform()).gameObject().AddComponent<Engine::Image>();
+    auto& dim = UiKit::Stretched("Dim", &root.transform()).gameObject().AddComponent<Engine::Image>();
     dim.SetSprite("white");
     dim.SetColor({0, 0, 0, 0.6f});
-    auto& panel = MakeRect("Panel", &root.transform(), {0.5f, 0.5f}, {0, 0}, {460, 440});
+    auto& panel = UiKit::Rect("Panel", &root.transform(), {0.5f, 0.5f}, {0, 0}, {460, 440});
     window.parent = &panel;
     auto& panelImage = panel.gameObject().AddComponent<Engine::Image>();
     panelImage.SetSprite("panel");
     Engine::Transform* p = &panel;
-    window.bannerImage = &MakeImage("Banner", p, {0.5f, 1}, {0, -60}, {460, 120}, "rounded");
-    window.itemImage = &MakeImage("Item", p, {0.5f, 1}, {0, -70}, {120, 120}, "");
+    window.bannerImage = &UiKit::Image("Banner", p, {0.5f, 1}, {0, -60}, {460, 120}, "rounded");
+    window.itemImage = &UiKit::Image("Item", p, {0.5f, 1}, {0, -70}, {120, 120}, "");
     window.itemImage->preserveAspect = true;
-    window.confirmText = &MakeText("Confirm", p, {0.5f, 0.5f}, {0, 10}, {410, 130}, "", 28, Engine::TextAnchor::MiddleCenter);
-    Engine::Button& buy = MakeButton("BuyButton", p, {0.5f, 0}, {-104, 64}, {190, 76}, "Buy", BuyColor);
+    window.confirmText =
+        &UiKit::Label("Confirm", p, {0.5f, 0.5f}, {0, 10}, {410, 130}, "", Style(28, Engine::TextAnchor::MiddleCenter));
+    Engine::Button& buy = StoreButton("BuyButton", p, {0.5f, 0}, {-104, 64}, {190, 76}, BuyColor, "Buy");
     Engine::Handle<PurchaseWindow> handle(&window);
     buy.onClick.AddListener(window, [handle] {
         if (PurchaseWindow* w = handle.Get()) w->OnPurchaseButtonClicked();
     });
-    Engine::Button& cancel = MakeButton("CancelButton", p, {0.5f, 0}, {104, 64}, {190, 76}, "Cancel", {0.45f, 0.47f, 0.52f, 1});
+    Engine::Button& cancel = StoreButton("CancelButton", p, {0.5f, 0}, {104, 64}, {190, 76}, {0.45f, 0.47f, 0.52f, 1}, "Cancel");
     cancel.onClick.AddListener(window, [handle] {
         if (PurchaseWindow* w = handle.Get()) w->Close();
     });
@@ -209,12 +152,12 @@ Engine::RectTransform& BuildSection(const std::string& name, Engine::Transform& 
     headerImage.SetSprite("rounded");
     headerImage.SetColor(HeaderColor);
     headerImage.raycastTarget = false;
-    auto& titleText = MakeText("Title", &header.transform(), {0, 0.5f}, {130, 0}, {240, 40}, title, 28,
-                               Engine::TextAnchor::MiddleLeft, GoldText);
+    auto& titleText = UiKit::Label("Title", &header.transform(), {0, 0.5f}, {130, 0}, {240, 40}, title,
+                                   Style(28, Engine::TextAnchor::MiddleLeft, GoldText));
     (void)titleText;
     if (sideText != nullptr)
-        *sideText =
-            &MakeText("Side", &header.transform(), {1, 0.5f}, {-110, 0}, {200, 40}, "", 24, Engine::TextAnchor::MiddleRight);
+        *sideText = &UiKit::Label("Side", &header.transform(), {1, 0.5f}, {-110, 0}, {200, 40}, "",
+                                  Style(24, Engine::TextAnchor::MiddleRight));
     auto& grid = GameObject::Create<Engine::RectTransform>("Grid", &block.transform());
     auto& layout = grid.AddComponent<Engine::GridLayoutGroup>();
     layout.SetCellSize({StoreScreenBuilder::CardWidth, StoreScreenBuilder::CardHeight});
@@ -245,27 +188,28 @@ StoreController& BuildStoreScreen(Engine::Transform& parent) {
     store.datas = &StoreDatas::Game();
     store.feedbackPopUpTemplate = Engine::Prefabs::Find(StoreScreenBuilder::FeedbackPopUpTemplate);
     systems.AddComponent<DailyDealsManager>();
-    Engine::RectTransform& screen = Stretch("StoreScreen", &parent);
+    Engine::RectTransform& screen = UiKit::Stretched("StoreScreen", &parent);
     auto& background = screen.gameObject().AddComponent<Engine::Image>();
     background.SetSprite("white");
     background.SetColor(ScreenColor);
     Engine::Transform* s = &screen;
 
     // The title bar with the back button.
-    auto& bar = MakeImage("TopBar", s, {0.5f, 1}, {0, -45}, {540, 90}, "white", HeaderColor);
+    auto& bar = UiKit::Image("TopBar", s, {0.5f, 1}, {0, -45}, {540, 90}, "white", HeaderColor);
     Engine::RectTransform::Of(bar.gameObject())->SetAnchors({0, 1}, {1, 1});
     Engine::RectTransform::Of(bar.gameObject())->SetSizeDelta({0, 90});
-    MakeText("Title", &bar.transform(), {0.5f, 0.5f}, {0, 0}, {240, 60}, "Store", 38, Engine::TextAnchor::MiddleCenter, GoldText);
-    Engine::Button& back = MakeButton("BackButton", &bar.transform(), {0, 0.5f}, {74, 0}, {120, 62}, "Back", ButtonColor);
+    UiKit::Label("Title", &bar.transform(), {0.5f, 0.5f}, {0, 0}, {240, 60}, "Store",
+                 Style(38, Engine::TextAnchor::MiddleCenter, GoldText));
+    Engine::Button& back = StoreButton("BackButton", &bar.transform(), {0, 0.5f}, {74, 0}, {120, 62}, ButtonColor, "Back");
 
     // The scroll view: a masked viewport and a content that grows with its sections.
-    Engine::RectTransform& scrollRoot = Stretch("Scroll", s, {0, 0}, {0, -96});
+    Engine::RectTransform& scrollRoot = UiKit::Stretched("Scroll", s, {0, 0}, {0, -96});
     auto& scroll = scrollRoot.gameObject().AddComponent<Engine::ScrollRect>();
     scroll.horizontal = false;
     auto& hit = scrollRoot.gameObject().AddComponent<Engine::Image>();
     hit.SetSprite("white");
     hit.SetColor({0, 0, 0, 0});
-    Engine::RectTransform& viewport = Stretch("Viewport", &scrollRoot);
+    Engine::RectTransform& viewport = UiKit::Stretched("Viewport", &scrollRoot);
     viewport.gameObject().AddComponent<Engine::RectMask2D>();
     auto& contentObject = GameObject::Create<Engine::RectTransform>("Content", &viewport);
     Engine::RectTransform& content = *Engine::RectTransform::Of(contentObject);
@@ -290,7 +234,7 @@ StoreController& BuildStoreScreen(Engine::Transform& parent) {
     controller.chestsParent = &BuildSection("Chests", content, "Chests");
     controller.goldsParent = &BuildSection("Golds", content, "Gold");
     controller.gemsParent = &BuildSection("Gems", content, "Gems");
-    controller.safeArea = &Stretch("SafeArea", s);
+    controller.safeArea = &UiKit::Stretched("SafeArea", s);
     auto& dealsPanel = deals.parent()->gameObject().AddComponent<DailyDealsController>();
     dealsPanel.dealsParent = &deals;
     dealsPanel.refreshTimeText = countdown;

@@ -2,48 +2,27 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/menu/UiKit.h"
 
 namespace Quellor::Game::WindowUi {
 
 Engine::RectTransform& Rect(const std::string& name, Engine::Transform& parent, Engine::Vector2 anchor, Engine::Vector2 position,
                             Engine::Vector2 size) {
-    auto& go = Engine::GameObject::Create<Engine::RectTransform>(name, &parent);
-    Engine::RectTransform& rect = *Engine::RectTransform::Of(go);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
+    return UiKit::Rect(name, &parent, anchor, position, size, anchor);
 }
 
 Engine::RectTransform& Fill(const std::string& name, Engine::Transform& parent, float left, float bottom, float right,
                             float top) {
-    auto& go = Engine::GameObject::Create<Engine::RectTransform>(name, &parent);
-    Engine::RectTransform& rect = *Engine::RectTransform::Of(go);
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetOffsetMin({left, bottom});
-    rect.SetOffsetMax({-right, -top});
-    return rect;
+    return UiKit::Stretched(name, &parent, {left, bottom}, {-right, -top});
 }
 
 Engine::Image& AddImage(Engine::RectTransform& rect, const std::string& sprite, Engine::Color color, bool raycast) {
-    auto& image = rect.gameObject().AddComponent<Engine::Image>();
-    image.SetSprite(sprite);
-    image.SetColor(color);
-    image.raycastTarget = raycast;
-    return image;
+    return UiKit::Image(rect.gameObject(), sprite, color, raycast);
 }
 
 Engine::Text& AddText(Engine::RectTransform& rect, const std::string& text, int fontSize, Engine::TextAnchor alignment,
                       Engine::Color color) {
-    auto& label = rect.gameObject().AddComponent<Engine::Text>();
-    label.SetSupportRichText(false);
-    label.SetText(text);
-    label.SetFontSize(fontSize);
-    label.SetAlignment(alignment);
-    label.SetColor(color);
-    label.raycastTarget = false;
-    return label;
+    return UiKit::Label(rect.gameObject(), text, {fontSize, alignment, color, false, 0, false});
 }
 
 Engine::Button& AddButton(Engine::RectTransform& rect, const std::string& sprite, Engine::Color color, const std::string& label,

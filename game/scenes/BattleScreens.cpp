@@ -31,6 +31,7 @@
 #include "game/menu/BaseButton.h"
 #include "game/menu/GameTutorialHand.h"
 #include "game/scenes/CombatEndAdsBuilder.h"
+#include "game/menu/UiKit.h"
 
 namespace Quellor::Game {
 
@@ -52,47 +53,9 @@ const Color ButtonColor{0.22f, 0.55f, 0.30f, 1};
 // Shown for a player without an icon of their own.
 const char* const DefaultAvatar = "star";
 
-RectTransform& Rect(const std::string& name, Engine::Transform& parent, Vector2 anchor, Vector2 position, Vector2 size,
-                    Vector2 pivot = {0.5f, 0.5f}) {
-    auto& go = GameObject::Create<RectTransform>(name, &parent);
-    RectTransform& rect = *RectTransform::Of(go);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(pivot);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
-RectTransform& Stretch(const std::string& name, Engine::Transform& parent) {
-    auto& go = GameObject::Create<RectTransform>(name, &parent);
-    RectTransform& rect = *RectTransform::Of(go);
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    return rect;
-}
-
-Engine::Image& Picture(GameObject& go, const std::string& sprite, Color color, bool raycast = false) {
-    auto& image = go.AddComponent<Engine::Image>();
-    image.SetSprite(sprite);
-    image.SetColor(color);
-    image.raycastTarget = raycast;
-    return image;
-}
-
-Engine::Text& Label(GameObject& go, const std::string& text, int size,
-                    Engine::TextAnchor align = Engine::TextAnchor::MiddleCenter, Color color = TextColor) {
-    auto& label = go.AddComponent<Engine::Text>();
-    label.SetText(text);
-    label.SetFontSize(size);
-    label.SetAlignment(align);
-    label.SetColor(color);
-    label.raycastTarget = false;
-    return label;
-}
-
 // A player's name: it may come from another player, so it is shown as typed, on one line.
 Engine::Text& NameLabel(GameObject& go, int size, Engine::TextAnchor align) {
-    Engine::Text& label = Label(go, "", size, align);
+    Engine::Text& label = UiKit::Label(go, "", {size, align, TextColor});
     label.SetSupportRichText(false);
     label.SetWordWrap(false);
     label.SetOverflowMode(Engine::TextOverflow::Ellipsis);
@@ -103,24 +66,13 @@ Engine::Text& NameLabel(GameObject& go, int size, Engine::TextAnchor align) {
     return label;
 }
 
-Engine::HorizontalLayoutGroup& Row(GameObject& go, float spacing) {
-    auto& row = go.AddComponent<Engine::HorizontalLayoutGroup>();
-    row.SetSpacing(spacing);
-    row.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
-    row.SetChildControlWidth(false);
-    row.SetChildControlHeight(false);
-    row.SetChildForceExpandWidth(false);
-    row.SetChildForceExpandHeight(false);
-    return row;
-}
-
 // A trophy, heart or round marker: one image per state over the same place.
 GameObject& BuildTrophy(Engine::Transform* parent, const char* name, const std::string& sprite, float size) {
     auto& root = GameObject::Create<RectTransform>(name, parent);
     RectTransform::Of(root)->SetSizeDelta({size, size});
     auto& trophy = root.AddComponent<TrophyUI>();
     auto state = [&](const char* part, Color color) -> Engine::Image& {
-        return Picture(Stretch(part, root.transform()).gameObject(), sprite, color);
+        return UiKit::Image(UiKit::Stretched(part, &root.transform()).gameObject(), sprite, color);
     };
     trophy.winTrophy = &state("Win", WinColor);
     trophy.loseTrophy = &state("Lose", LoseColor);
@@ -139,20 +91,20 @@ GameObject& BuildHeart(Engine::Transform* parent) {
 GameObject& BuildRoundSpacer(Engine::Transform* parent) {
     auto& root = GameObject::Create<RectTransform>(BattleScreens::RoundSpacerTemplate, parent);
     RectTransform::Of(root)->SetSizeDelta({14, 4});
-    Picture(root, "white", {1, 1, 1, 0.45f});
+    UiKit::Image(root, "white", {1, 1, 1, 0.45f});
     return root;
 }
 
 GameObject& BuildDialogAnswer(Engine::Transform* parent) {
     auto& root = GameObject::Create<RectTransform>(BattleScreens::DialogAnswerTemplate, parent);
     RectTransform::Of(root)->SetSizeDelta({200, 56});
-    Picture(root, "button", ButtonColor, true);
+    UiKit::Image(root, "button", ButtonColor, true);
     root.AddComponent<Engine::Button>();
     auto& answer = root.AddComponent<DialogAnswer>();
-    auto& text = Stretch("Text", root.transform());
+    auto& text = UiKit::Stretched("Text", &root.transform());
     text.SetOffsetMin({8, 4});
     text.SetOffsetMax({-8, -4});
-    Engine::Text& label = Label(text.gameObject(), "", 22);
+    Engine::Text& label = UiKit::Label(text.gameObject(), "", {22, Engine::TextAnchor::MiddleCenter, TextColor});
     label.SetEnableAutoSizing(true);
     label.SetFontSizeMin(14);
     label.SetFontSizeMax(22);
@@ -165,14 +117,16 @@ GameObject& BuildSmallRewardCard(Engine::Transform* parent) {
     RectTransform::Of(root)->SetSizeDelta({96, 124});
     auto& card = root.AddComponent<RewardCard>();
     card.parent = RectTransform::Of(root);
-    Picture(root, "rounded", {0.25f, 0.28f, 0.38f, 1});
-    card.rewardImage = &Picture(Rect("Icon", root.transform(), {0.5f, 1}, {0, -40}, {60, 60}).gameObject(), "", Color::White());
+    UiKit::Image(root, "rounded", {0.25f, 0.28f, 0.38f, 1});
+    card.rewardImage = &UiKit::Image("Icon", &root.transform(), {0.5f, 1}, {0, -40}, {60, 60}, "", Color::White());
     // The simple style only: the end screen shows a reward's name and how many were won.
-    card.simpleInfoReferences.nameText = &Label(Rect("Title", root.transform(), {0.5f, 0}, {0, 40}, {90, 22}).gameObject(), "", 14);
-    card.simpleInfoReferences.nameText->SetWordWrap(false);
-    card.simpleInfoReferences.nameText->SetOverflowMode(Engine::TextOverflow::Ellipsis);
-    card.simpleInfoReferences.amountText =
-        &Label(Rect("Count", root.transform(), {0.5f, 0}, {0, 15}, {90, 26}).gameObject(), "", 22);
+    Engine::Text& name = UiKit::Label("Title", &root.transform(), {0.5f, 0}, {0, 40}, {90, 22}, "",
+                                      {14, Engine::TextAnchor::MiddleCenter, TextColor});
+    name.SetWordWrap(false);
+    name.SetOverflowMode(Engine::TextOverflow::Ellipsis);
+    card.simpleInfoReferences.nameText = &name;
+    card.simpleInfoReferences.amountText = &UiKit::Label("Count", &root.transform(), {0.5f, 0}, {0, 15}, {90, 26}, "",
+                                                         {22, Engine::TextAnchor::MiddleCenter, TextColor});
     return root;
 }
 
@@ -195,30 +149,30 @@ void RegisterTemplates() {
 }
 
 PlayerStatsUI& BuildPlayerStats(Engine::Transform& root) {
-    RectTransform& panel = Rect("PlayerStats", root, {0, 1}, {12, -12}, {230, 52}, {0, 1});
-    Picture(panel.gameObject(), "rounded", PanelColor);
+    RectTransform& panel = UiKit::Rect("PlayerStats", &root, {0, 1}, {12, -12}, {230, 52}, {0, 1});
+    UiKit::Image(panel.gameObject(), "rounded", PanelColor);
     auto& stats = panel.gameObject().AddComponent<PlayerStatsUI>();
     stats.selfInitialize = true;
-    RectTransform& data = Stretch("Data", panel);
+    RectTransform& data = UiKit::Stretched("Data", &panel);
     stats.dataGroup = &data.gameObject();
-    Picture(Rect("HeartIcon", data, {0, 0.5f}, {28, 0}, {30, 30}).gameObject(), "circle", HeartColor);
+    UiKit::Image("HeartIcon", &data, {0, 0.5f}, {28, 0}, {30, 30}, "circle", HeartColor);
     stats.healthText =
-        &Label(Rect("Lives", data, {0, 0.5f}, {78, 0}, {60, 40}).gameObject(), "0", 28, Engine::TextAnchor::MiddleLeft);
-    Picture(Rect("GoldIcon", data, {0, 0.5f}, {130, 0}, {30, 30}).gameObject(), "coin", Color::White());
+        &UiKit::Label("Lives", &data, {0, 0.5f}, {78, 0}, {60, 40}, "0", {28, Engine::TextAnchor::MiddleLeft, TextColor});
+    UiKit::Image("GoldIcon", &data, {0, 0.5f}, {130, 0}, {30, 30}, "coin", Color::White());
     stats.goldText =
-        &Label(Rect("Gold", data, {0, 0.5f}, {184, 0}, {76, 40}).gameObject(), "0", 28, Engine::TextAnchor::MiddleLeft);
+        &UiKit::Label("Gold", &data, {0, 0.5f}, {184, 0}, {76, 40}, "0", {28, Engine::TextAnchor::MiddleLeft, TextColor});
     return stats;
 }
 
 ExpeditionRoundIndicators& BuildRoundStrip(Engine::Transform& root) {
-    RectTransform& strip = Rect("RoundIndicators", root, {0.5f, 1}, {0, -104}, {320, 56});
+    RectTransform& strip = UiKit::Rect("RoundIndicators", &root, {0.5f, 1}, {0, -104}, {320, 56});
     auto& indicators = strip.gameObject().AddComponent<ExpeditionRoundIndicators>();
-    RectTransform& markers = Stretch("Markers", strip);
-    Row(markers.gameObject(), 0);
+    RectTransform& markers = UiKit::Stretched("Markers", &strip);
+    UiKit::Row(markers.gameObject(), 0);
     indicators.indicatorsParent = &markers;
     // The pin rides on the current marker: a bright arrow under it.
-    RectTransform& pin = Rect("Pin", strip, {0.5f, 0.5f}, {0, 0}, {44, 44});
-    Picture(Rect("Arrow", pin, {0.5f, 0.5f}, {0, -36}, {22, 22}).gameObject(), "arrow", WinColor)
+    RectTransform& pin = UiKit::Rect("Pin", &strip, {0.5f, 0.5f}, {0, 0}, {44, 44});
+    UiKit::Image("Arrow", &pin, {0.5f, 0.5f}, {0, -36}, {22, 22}, "arrow", WinColor)
         .rectTransform()
         ->SetLocalEulerAngles({0, 0, 90});
     pin.gameObject().SetActive(false);
@@ -232,55 +186,57 @@ ExpeditionRoundIndicators& BuildRoundStrip(Engine::Transform& root) {
 }
 
 ::CombatUI& BuildCombatHud(Engine::Transform& root) {
-    RectTransform& hud = Stretch("CombatUI", root);
+    RectTransform& hud = UiKit::Stretched("CombatUI", &root);
     auto& group = hud.gameObject().AddComponent<Engine::CanvasGroup>();
     group.blocksRaycasts = false;
     auto& combat = hud.gameObject().AddComponent<::CombatUI>();
     combat.canvasGroup = &group;
     combat.monsterIcon = "icon_goblin";
 
-    RectTransform& enemy = Rect("EnemyStats", hud, {1, 1}, {-12, -12}, {262, 52}, {1, 1});
-    Picture(enemy.gameObject(), "rounded", PanelColor);
+    RectTransform& enemy = UiKit::Rect("EnemyStats", &hud, {1, 1}, {-12, -12}, {262, 52}, {1, 1});
+    UiKit::Image(enemy.gameObject(), "rounded", PanelColor);
     auto& stats = enemy.gameObject().AddComponent<PlayerStatsUI>();
-    stats.avatarImage = &Picture(Rect("Avatar", enemy, {1, 0.5f}, {-28, 0}, {40, 40}).gameObject(), "", Color::White());
+    stats.avatarImage = &UiKit::Image("Avatar", &enemy, {1, 0.5f}, {-28, 0}, {40, 40}, "", Color::White());
     stats.playerNameText =
-        &NameLabel(Rect("Name", enemy, {0, 0.5f}, {89, 0}, {162, 40}).gameObject(), 22, Engine::TextAnchor::MiddleRight);
+        &NameLabel(UiKit::Rect("Name", &enemy, {0, 0.5f}, {89, 0}, {162, 40}).gameObject(), 22, Engine::TextAnchor::MiddleRight);
     combat.enemyStats = &stats;
-    RectTransform& round = Rect("Round", hud, {0.5f, 1}, {0, -96}, {220, 44});
-    Picture(round.gameObject(), "rounded", PanelColor);
-    combat.roundText = &Label(Stretch("Text", round).gameObject(), "Round 1", 28);
+    RectTransform& round = UiKit::Rect("Round", &hud, {0.5f, 1}, {0, -96}, {220, 44});
+    UiKit::Image(round.gameObject(), "rounded", PanelColor);
+    combat.roundText = &UiKit::Label(UiKit::Stretched("Text", &round).gameObject(), "Round 1",
+                                     {28, Engine::TextAnchor::MiddleCenter, TextColor});
     hud.gameObject().SetActive(false);
     return combat;
 }
 
 RectTransform& VersusCard(const char* name, Engine::Transform& slot, Engine::Image*& icon, Engine::Text*& label, Color tint) {
-    RectTransform& card = Rect(name, slot, {0.5f, 0.5f}, {0, 0}, {360, 250});
-    Picture(card.gameObject(), "rounded", tint);
-    icon = &Picture(Rect("Icon", card, {0.5f, 1}, {0, -85}, {120, 120}).gameObject(), "", Color::White());
-    label = &NameLabel(Rect("Name", card, {0.5f, 0}, {0, 42}, {330, 44}).gameObject(), 30, Engine::TextAnchor::MiddleCenter);
+    RectTransform& card = UiKit::Rect(name, &slot, {0.5f, 0.5f}, {0, 0}, {360, 250});
+    UiKit::Image(card.gameObject(), "rounded", tint);
+    icon = &UiKit::Image("Icon", &card, {0.5f, 1}, {0, -85}, {120, 120}, "", Color::White());
+    label =
+        &NameLabel(UiKit::Rect("Name", &card, {0.5f, 0}, {0, 42}, {330, 44}).gameObject(), 30, Engine::TextAnchor::MiddleCenter);
     return card;
 }
 
 VersusUI& BuildVersus(Engine::Transform& root) {
-    RectTransform& screen = Stretch("VersusUI", root);
+    RectTransform& screen = UiKit::Stretched("VersusUI", &root);
     auto& versus = screen.gameObject().AddComponent<VersusUI>();
     versus.canvasGroup = &screen.gameObject().AddComponent<Engine::CanvasGroup>();
     versus.defaultIcon = DefaultAvatar;
     // The halves wait beyond the top and bottom edges and slide in to meet in the middle.
-    RectTransform& up = Rect("BackgroundUp", screen, {0.5f, 1}, {0, 0}, {540, 480}, {0.5f, 0});
+    RectTransform& up = UiKit::Rect("BackgroundUp", &screen, {0.5f, 1}, {0, 0}, {540, 480}, {0.5f, 0});
     up.SetAnchors({0, 1}, {1, 1});
     up.SetSizeDelta({0, 480});
-    Picture(up.gameObject(), "white", {0.52f, 0.2f, 0.2f, 1});
-    RectTransform& down = Rect("BackgroundBottom", screen, {0.5f, 0}, {0, 0}, {540, 480}, {0.5f, 1});
+    UiKit::Image(up.gameObject(), "white", {0.52f, 0.2f, 0.2f, 1});
+    RectTransform& down = UiKit::Rect("BackgroundBottom", &screen, {0.5f, 0}, {0, 0}, {540, 480}, {0.5f, 1});
     down.SetAnchors({0, 0}, {1, 0});
     down.SetSizeDelta({0, 480});
-    Picture(down.gameObject(), "white", {0.18f, 0.3f, 0.55f, 1});
+    UiKit::Image(down.gameObject(), "white", {0.18f, 0.3f, 0.55f, 1});
     versus.background_up = &up;
     versus.background_bottom = &down;
 
     // The player below, the opponent above, as the board has them.
-    RectTransform& playerSlot = Rect("PlayerSlot", screen, {0.5f, 0.5f}, {0, -215}, {360, 250});
-    RectTransform& enemySlot = Rect("EnemySlot", screen, {0.5f, 0.5f}, {0, 215}, {360, 250});
+    RectTransform& playerSlot = UiKit::Rect("PlayerSlot", &screen, {0.5f, 0.5f}, {0, -215}, {360, 250});
+    RectTransform& enemySlot = UiKit::Rect("EnemySlot", &screen, {0.5f, 0.5f}, {0, 215}, {360, 250});
     Engine::Image* icon = nullptr;
     Engine::Text* label = nullptr;
     versus.leftPanel = &VersusCard("PlayerCard", playerSlot, icon, label, {0.1f, 0.16f, 0.3f, 0.95f});
@@ -290,68 +246,71 @@ VersusUI& BuildVersus(Engine::Transform& root) {
     versus.enemyIcon = icon;
     versus.enemyNameText = label;
 
-    RectTransform& vs = Rect("Versus", screen, {0.5f, 0.5f}, {0, 0}, {140, 100});
+    RectTransform& vs = UiKit::Rect("Versus", &screen, {0.5f, 0.5f}, {0, 0}, {140, 100});
     versus.vsGroup = &vs.gameObject().AddComponent<Engine::CanvasGroup>();
-    Picture(vs.gameObject(), "circle", {0.1f, 0.1f, 0.12f, 1});
-    Label(Stretch("Text", vs).gameObject(), "VS", 52, Engine::TextAnchor::MiddleCenter, WinColor)
+    UiKit::Image(vs.gameObject(), "circle", {0.1f, 0.1f, 0.12f, 1});
+    UiKit::Label(UiKit::Stretched("Text", &vs).gameObject(), "VS", {52, Engine::TextAnchor::MiddleCenter, WinColor})
         .SetFontStyle(Engine::FontStyle::Bold);
     screen.gameObject().SetActive(false);
     return versus;
 }
 
 MonsterEncounterUI& BuildMonsterEncounter(Engine::Transform& root) {
-    RectTransform& holder = Stretch("MonsterEncounterUI", root);
+    RectTransform& holder = UiKit::Stretched("MonsterEncounterUI", &root);
     auto& encounter = holder.gameObject().AddComponent<MonsterEncounterUI>();
-    RectTransform& panel = Stretch("Panel", holder);
+    RectTransform& panel = UiKit::Stretched("Panel", &holder);
     encounter.panelGroup = &panel.gameObject().AddComponent<Engine::CanvasGroup>();
-    Picture(panel.gameObject(), "white", ScrimColor);
-    encounter.screenGlow = &Picture(Stretch("Glow", panel).gameObject(), "white", {0.6f, 0.08f, 0.08f, 0.45f});
-    RectTransform& banner = Rect("MainSection", panel, {0.5f, 0.5f}, {0, 40}, {400, 300});
+    UiKit::Image(panel.gameObject(), "white", ScrimColor);
+    encounter.screenGlow = &UiKit::Image(UiKit::Stretched("Glow", &panel).gameObject(), "white", {0.6f, 0.08f, 0.08f, 0.45f});
+    RectTransform& banner = UiKit::Rect("MainSection", &panel, {0.5f, 0.5f}, {0, 40}, {400, 300});
     encounter.mainSection = &banner;
     encounter.mainSectionCanvasGroup = &banner.gameObject().AddComponent<Engine::CanvasGroup>();
-    Picture(banner.gameObject(), "rounded", {0.22f, 0.06f, 0.06f, 0.95f});
-    Picture(Rect("Monster", banner, {0.5f, 1}, {0, -95}, {140, 140}).gameObject(), "icon_goblin", Color::White());
-    Engine::Text& title = Label(Rect("Title", banner, {0.5f, 0}, {0, 84}, {390, 48}).gameObject(), "Monster Encounter!", 32,
-                                Engine::TextAnchor::MiddleCenter, WinColor);
+    UiKit::Image(banner.gameObject(), "rounded", {0.22f, 0.06f, 0.06f, 0.95f});
+    UiKit::Image("Monster", &banner, {0.5f, 1}, {0, -95}, {140, 140}, "icon_goblin", Color::White());
+    Engine::Text& title = UiKit::Label("Title", &banner, {0.5f, 0}, {0, 84}, {390, 48}, "Monster Encounter!",
+                                       {32, Engine::TextAnchor::MiddleCenter, WinColor});
     title.SetFontStyle(Engine::FontStyle::Bold);
     title.SetEnableAutoSizing(true);
     title.SetFontSizeMin(20);
     title.SetFontSizeMax(32);
     title.SetWordWrap(false);
-    Label(Rect("Subtitle", banner, {0.5f, 0}, {0, 34}, {380, 32}).gameObject(), "A horde blocks the way", 22);
+    UiKit::Label("Subtitle", &banner, {0.5f, 0}, {0, 34}, {380, 32}, "A horde blocks the way",
+                 {22, Engine::TextAnchor::MiddleCenter, TextColor});
     panel.gameObject().SetActive(false);
     return encounter;
 }
 
 CombatEndUI& BuildCombatEnd(Engine::Transform& root) {
-    RectTransform& screen = Stretch("CombatEndUI", root);
+    RectTransform& screen = UiKit::Stretched("CombatEndUI", &root);
     auto& end = screen.gameObject().AddComponent<CombatEndUI>();
     end.canvasGroup = &screen.gameObject().AddComponent<Engine::CanvasGroup>();
-    Picture(screen.gameObject(), "white", ScrimColor, true);
+    UiKit::Image(screen.gameObject(), "white", ScrimColor, true);
 
     // Pivoted at its foot, so that the move away at the run's end takes it wholly off the top.
-    RectTransform& banners = Rect("WinLose", screen, {0.5f, 0.5f}, {0, 190}, {480, 120}, {0.5f, 0});
+    RectTransform& banners = UiKit::Rect("WinLose", &screen, {0.5f, 0.5f}, {0, 190}, {480, 120}, {0.5f, 0});
     end.winLoseParent = &banners;
-    RectTransform& win = Stretch("Win", banners);
-    Label(win.gameObject(), "Victory!", 64, Engine::TextAnchor::MiddleCenter, WinColor).SetFontStyle(Engine::FontStyle::Bold);
-    RectTransform& lose = Stretch("Lose", banners);
-    Label(lose.gameObject(), "Defeat", 64, Engine::TextAnchor::MiddleCenter, LoseColor).SetFontStyle(Engine::FontStyle::Bold);
+    RectTransform& win = UiKit::Stretched("Win", &banners);
+    UiKit::Label(win.gameObject(), "Victory!", {64, Engine::TextAnchor::MiddleCenter, WinColor})
+        .SetFontStyle(Engine::FontStyle::Bold);
+    RectTransform& lose = UiKit::Stretched("Lose", &banners);
+    UiKit::Label(lose.gameObject(), "Defeat", {64, Engine::TextAnchor::MiddleCenter, LoseColor})
+        .SetFontStyle(Engine::FontStyle::Bold);
     end.winGroup = &win.gameObject();
     end.loseGroup = &lose.gameObject();
 
-    RectTransform& trophies = Rect("Trophies", screen, {0.5f, 0.5f}, {0, 90}, {520, 56});
-    Row(trophies.gameObject(), 6);
+    RectTransform& trophies = UiKit::Rect("Trophies", &screen, {0.5f, 0.5f}, {0, 90}, {520, 56});
+    UiKit::Row(trophies.gameObject(), 6);
     end.trophiesParent = &trophies;
     end.trophyPrefab = Engine::Prefabs::Find(BattleScreens::TrophyTemplate);
     end.monsterPrefab = Engine::Prefabs::Find(BattleScreens::MonsterTrophyTemplate);
 
-    RectTransform& hearts = Rect("Hearts", screen, {0.5f, 0.5f}, {0, -20}, {520, 50});
-    Row(hearts.gameObject(), 8);
+    RectTransform& hearts = UiKit::Rect("Hearts", &screen, {0.5f, 0.5f}, {0, -20}, {520, 50});
+    UiKit::Row(hearts.gameObject(), 8);
     end.heartsParent = &hearts;
     end.heartsCanvasGroup = &hearts.gameObject().AddComponent<Engine::CanvasGroup>();
     end.heartPrefab = Engine::Prefabs::Find(BattleScreens::HeartTemplate);
 
-    RectTransform& rewards = Rect("Rewards", screen, {0.5f, 0.5f}, {0, -210}, {520, 252});
+    RectTransform& rewards = UiKit::Rect("Rewards", &screen, {0.5f, 0.5f}, {0, -210}, {520, 252});
     end.rewardsParent = &rewards;
     auto& grid = rewards.gameObject().AddComponent<Engine::GridLayoutGroup>();
     grid.SetCellSize({96, 124});
@@ -363,21 +322,23 @@ CombatEndUI& BuildCombatEnd(Engine::Transform& root) {
     end.rewardsCanvasGroup->alpha = 0;
     rewards.gameObject().SetActive(false);
 
-    RectTransform& cups = Rect("Cups", screen, {0.5f, 0.5f}, {0, 150}, {220, 64});
+    RectTransform& cups = UiKit::Rect("Cups", &screen, {0.5f, 0.5f}, {0, 150}, {220, 64});
     end.cupCanvasGroup = &cups.gameObject().AddComponent<Engine::CanvasGroup>();
     end.cupCanvasGroup->alpha = 0;
-    Picture(cups.gameObject(), "rounded", PanelColor);
-    Picture(Rect("Cup", cups, {0, 0.5f}, {36, 0}, {44, 44}).gameObject(), "star", WinColor);
-    end.cupText = &Label(Rect("Count", cups, {0, 0.5f}, {130, 0}, {150, 50}).gameObject(), "0", 36);
+    UiKit::Image(cups.gameObject(), "rounded", PanelColor);
+    UiKit::Image("Cup", &cups, {0, 0.5f}, {36, 0}, {44, 44}, "star", WinColor);
+    end.cupText =
+        &UiKit::Label("Count", &cups, {0, 0.5f}, {130, 0}, {150, 50}, "0", {36, Engine::TextAnchor::MiddleCenter, TextColor});
     cups.gameObject().SetActive(false);
 
-    RectTransform& button = Rect("Continue", screen, {0.5f, 0.5f}, {0, -400}, {260, 76});
-    Picture(button.gameObject(), "button", ButtonColor, true);
+    RectTransform& button = UiKit::Rect("Continue", &screen, {0.5f, 0.5f}, {0, -400}, {260, 76});
+    UiKit::Image(button.gameObject(), "button", ButtonColor, true);
     auto& engineButton = button.gameObject().AddComponent<Engine::Button>();
     button.gameObject().AddComponent<BaseButton>().buttonId = "combat_end_continue";
     end.continueButton = &engineButton;
     end.continueButtonCanvasGroup = &button.gameObject().AddComponent<Engine::CanvasGroup>();
-    end.buttonText = &Label(Stretch("Text", button).gameObject(), "Continue", 32);
+    end.buttonText = &UiKit::Label(UiKit::Stretched("Text", &button).gameObject(), "Continue",
+                                   {32, Engine::TextAnchor::MiddleCenter, TextColor});
     engineButton.onClick.AddListener(end, [&end] { end.OnButtonClick(); });
     end.adsSection = &CombatEndAdsBuilder::Build(screen);
     screen.gameObject().SetActive(false);
@@ -385,20 +346,19 @@ CombatEndUI& BuildCombatEnd(Engine::Transform& root) {
 }
 
 TutorialDialog& BuildTutorialDialog(Engine::Transform& root) {
-    RectTransform& holder = Rect("TutorialDialog", root, {0.5f, 0}, {0, 24}, {520, 270}, {0.5f, 0});
+    RectTransform& holder = UiKit::Rect("TutorialDialog", &root, {0.5f, 0}, {0, 24}, {520, 270}, {0.5f, 0});
     auto& dialog = holder.gameObject().AddComponent<TutorialDialog>();
-    RectTransform& box = Stretch("Box", holder);
+    RectTransform& box = UiKit::Stretched("Box", &holder);
     dialog.dialogParent = &box;
     dialog.canvasGroup = &box.gameObject().AddComponent<Engine::CanvasGroup>();
     dialog.canvasGroup->alpha = 0;
-    Picture(box.gameObject(), "rounded", {0.12f, 0.14f, 0.22f, 0.96f}, true);
-    dialog.characterImage =
-        &Picture(Rect("Character", box, {0, 1}, {76, -76}, {120, 120}).gameObject(), "icon_swordmaster", Color::White());
-    RectTransform& text = Rect("Text", box, {0, 1}, {148, -16}, {356, 128}, {0, 1});
-    dialog.dialogText = &Label(text.gameObject(), "", 22, Engine::TextAnchor::UpperLeft);
+    UiKit::Image(box.gameObject(), "rounded", {0.12f, 0.14f, 0.22f, 0.96f}, true);
+    dialog.characterImage = &UiKit::Image("Character", &box, {0, 1}, {76, -76}, {120, 120}, "icon_swordmaster", Color::White());
+    RectTransform& text = UiKit::Rect("Text", &box, {0, 1}, {148, -16}, {356, 128}, {0, 1});
+    dialog.dialogText = &UiKit::Label(text.gameObject(), "", {22, Engine::TextAnchor::UpperLeft, TextColor});
     // High enough in the box for a tutorial's tap hand to hang below an answer on screen.
-    RectTransform& answers = Rect("Answers", box, {0.5f, 0}, {0, 90}, {500, 60});
-    Row(answers.gameObject(), 12);
+    RectTransform& answers = UiKit::Rect("Answers", &box, {0.5f, 0}, {0, 90}, {500, 60});
+    UiKit::Row(answers.gameObject(), 12);
     dialog.answerParent = &answers;
     dialog.dialogAnswer = Engine::Prefabs::Find(BattleScreens::DialogAnswerTemplate);
     box.gameObject().SetActive(false);
@@ -407,11 +367,11 @@ TutorialDialog& BuildTutorialDialog(Engine::Transform& root) {
 
 GameTutorialHand& BuildTutorialHand(Engine::Transform& canvas) {
     // Directly under the canvas: the hand places itself in the canvas's units.
-    RectTransform& holder = Stretch("TutorialHand", canvas);
+    RectTransform& holder = UiKit::Stretched("TutorialHand", &canvas);
     auto& hand = holder.gameObject().AddComponent<GameTutorialHand>();
-    RectTransform& handRect = Rect("Hand", holder, {0, 0}, {0, 0}, {90, 90}, {0.3f, 0.9f});
+    RectTransform& handRect = UiKit::Rect("Hand", &holder, {0, 0}, {0, 0}, {90, 90}, {0.3f, 0.9f});
     hand.handTransform = &handRect;
-    hand.handImage = &Picture(handRect.gameObject(), "hand", Color::White());
+    hand.handImage = &UiKit::Image(handRect.gameObject(), "hand", Color::White());
     return hand;
 }
 
@@ -430,7 +390,7 @@ void WireBattleMusic() {
 
 void BattleScreens::Build(Engine::Transform& canvas) {
     RegisterTemplates();
-    RectTransform& root = Stretch("BattleScreens", canvas);
+    RectTransform& root = UiKit::Stretched("BattleScreens", &canvas);
     // Below the damage numbers and floating texts, which show over the fight's HUD.
     root.SetSiblingIndex(0);
     auto& controller = root.gameObject().AddComponent<GameUIController>();

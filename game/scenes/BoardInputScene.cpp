@@ -32,6 +32,7 @@
 #include "game/expedition/Ingredient.h"
 #include "game/expedition/PotionAreaPreview.h"
 #include "game/expedition/StatPotionEffect.h"
+#include "game/menu/UiKit.h"
 
 namespace Quellor::Game {
 
@@ -156,20 +157,6 @@ GameObject& BuildPositionLabel(Transform* parent) {
     return root;
 }
 
-Engine::Text& AddText(Transform& parent, const std::string& name, Engine::Vector2 anchor, Engine::Vector2 position,
-                      Engine::Vector2 size, int fontSize) {
-    auto& go = GameObject::Create<Engine::RectTransform>(name, &parent);
-    Engine::RectTransform& rect = *Engine::RectTransform::Of(go);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    auto& text = go.AddComponent<Engine::Text>();
-    text.SetFontSize(fontSize);
-    text.SetAlignment(Engine::TextAnchor::MiddleCenter);
-    text.raycastTarget = false;
-    return text;
-}
-
 // A square button with the potion's icon, its count in a corner and its name under it.
 GameObject& BuildPotionSlot(Transform* parent) {
     auto& root = GameObject::Create<Engine::RectTransform>(BoardInputScene::PotionSlotTemplate, parent);
@@ -188,9 +175,9 @@ GameObject& BuildPotionSlot(Transform* parent) {
     auto& iconObject = GameObject::Create<Engine::RectTransform>("Icon", &root.transform());
     Engine::RectTransform::Of(iconObject)->SetSizeDelta({64, 64});
     slot.iconImage = &iconObject.AddComponent<Engine::Image>();
-    slot.countText = &AddText(root.transform(), "Count", {1, 1}, {-14, -14}, {36, 28}, 22);
+    slot.countText = &UiKit::Label("Count", &root.transform(), {1, 1}, {-14, -14}, {36, 28}, "", {22});
     // Two short lines under the slot, no wider than the slot and its gap.
-    slot.nameText = &AddText(root.transform(), "Name", {0.5f, 0}, {0, -22}, {98, 40}, 15);
+    slot.nameText = &UiKit::Label("Name", &root.transform(), {0.5f, 0}, {0, -22}, {98, 40}, "", {15});
     slot.nameText->SetWordWrap(true);
     return root;
 }
@@ -234,13 +221,7 @@ void BuildPotionBar(Transform& canvas) {
     barRect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     barRect.SetSizeDelta({520, 130});
     barRect.SetAnchoredPosition({0, 110});
-    auto& layout = bar.AddComponent<Engine::HorizontalLayoutGroup>();
-    layout.SetSpacing(12);
-    layout.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
-    layout.SetChildControlWidth(false);
-    layout.SetChildControlHeight(false);
-    layout.SetChildForceExpandWidth(false);
-    layout.SetChildForceExpandHeight(false);
+    UiKit::Row(bar, 12, Engine::TextAnchor::MiddleCenter);
     controller.potionsUI = &barRect;
     controller.potionsParent = &barRect;
 

@@ -32,6 +32,7 @@
 #include "game/expedition/FloatingTextController.h"
 #include "game/expedition/FloatingTextUI.h"
 #include "game/expedition/GameEconomyManager.h"
+#include "game/menu/UiKit.h"
 
 namespace Quellor::Game {
 
@@ -75,27 +76,6 @@ void ReadTeam(Engine::AssetReader& reader, const char* member, const std::vector
     });
 }
 
-Engine::RectTransform& MakeRect(const std::string& name, Engine::Transform& parent, Engine::Vector2 anchor,
-                                Engine::Vector2 position, Engine::Vector2 size) {
-    auto& go = GameObject::Create<Engine::RectTransform>(name, &parent);
-    Engine::RectTransform& rect = *Engine::RectTransform::Of(go);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
-Engine::Text& MakeText(const std::string& name, Engine::Transform& parent, Engine::Vector2 anchor,
-                       Engine::Vector2 position, Engine::Vector2 size, const std::string& text, int fontSize) {
-    auto& label = MakeRect(name, parent, anchor, position, size).gameObject().AddComponent<Engine::Text>();
-    label.SetText(text);
-    label.SetFontSize(fontSize);
-    label.SetColor(TextColor);
-    label.SetAlignment(Engine::TextAnchor::MiddleCenter);
-    label.raycastTarget = false;
-    return label;
-}
-
 GameObject& BuildDamageNumber(Engine::Transform* parent) {
     auto& root = GameObject::Create<Engine::RectTransform>(FightScene::DamageNumberTemplate, parent);
     Engine::RectTransform::Of(root)->SetSizeDelta({120, 40});
@@ -103,22 +83,14 @@ GameObject& BuildDamageNumber(Engine::Transform* parent) {
     Engine::RectTransform::Of(inner)->SetSizeDelta({120, 40});
     auto& number = root.AddComponent<DamageIndicator>();
     number.parent = Engine::RectTransform::Of(inner);
-    auto& text = GameObject::Create<Engine::RectTransform>("Value", &inner.transform()).AddComponent<Engine::Text>();
-    text.rectTransform()->SetSizeDelta({120, 40});
-    text.SetFontSize(22);
-    text.SetAlignment(Engine::TextAnchor::MiddleCenter);
-    text.raycastTarget = false;
-    number.valueText = &text;
+    number.valueText = &UiKit::Label("Value", &inner.transform(), {0.5f, 0.5f}, {0, 0}, {120, 40}, "", {22});
     return root;
 }
 
 GameObject& BuildFloatingText(Engine::Transform* parent) {
     auto& root = GameObject::Create<Engine::RectTransform>(FightScene::FloatingTextTemplate, parent);
     Engine::RectTransform::Of(root)->SetSizeDelta({480, 80});
-    auto& text = root.AddComponent<Engine::Text>();
-    text.SetFontSize(44);
-    text.SetAlignment(Engine::TextAnchor::MiddleCenter);
-    text.raycastTarget = false;
+    Engine::Text& text = UiKit::Label(root, "", {44});
     root.AddComponent<FloatingTextUI>().references.text = &text;
     return root;
 }
@@ -170,17 +142,17 @@ void FightScene::BuildFromAsset(const std::string& asset) {
     canvasObject.AddComponent<Engine::Canvas>().sortingOrder = 10;
     canvasObject.AddComponent<Engine::CanvasScaler>().referenceResolution = {540, 960};
     Engine::Transform& root = canvasObject.transform();
-    auto& numbersLayer = MakeRect("DamageNumbers", root, {0, 0}, {0, 0}, {0, 0});
+    auto& numbersLayer = UiKit::Rect("DamageNumbers", &root, {0, 0}, {0, 0}, {0, 0});
     numbersLayer.SetAnchors({0, 0}, {1, 1});
     numbersLayer.SetSizeDelta({0, 0});
     auto& numbers = numbersLayer.gameObject().AddComponent<DamageIndicatorController>();
     numbers.damageIndicatorTemplate = Engine::Prefabs::Find(DamageNumberTemplate);
     numbers.parent = &numbersLayer;
-    auto& middle = MakeRect("FloatingTexts", root, {0.5f, 0.5f}, {0, 120}, {480, 80});
+    auto& middle = UiKit::Rect("FloatingTexts", &root, {0.5f, 0.5f}, {0, 120}, {480, 80});
     auto& texts = middle.gameObject().AddComponent<FloatingTextController>();
     texts.floatingTextTemplate = Engine::Prefabs::Find(FloatingTextTemplate);
     texts.floatingTextParent = &middle;
-    MakeText("Title", root, {0.5f, 1}, {0, -40}, {500, 50}, "Fight", 32);
+    UiKit::Label("Title", &root, {0.5f, 1}, {0, -40}, {500, 50}, "Fight", {32, Engine::TextAnchor::MiddleCenter, TextColor});
 
     auto& director = GameObject::Create("FightScene").AddComponent<FightScene>();
     director.fightAsset = asset;
@@ -188,7 +160,8 @@ void FightScene::BuildFromAsset(const std::string& asset) {
     director.expedition = &expedition;
     director.players = &players;
     director.enemies = &enemies;
-    director.statusText = &MakeText("Status", root, {0.5f, 0}, {0, 60}, {520, 40}, "", 24);
+    director.statusText =
+        &UiKit::Label("Status", &root, {0.5f, 0}, {0, 60}, {520, 40}, "", {24, Engine::TextAnchor::MiddleCenter, TextColor});
 }
 
 FightScene::Teams FightScene::ReadFight(const Engine::Json& document, const std::string& file) {

@@ -22,40 +22,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/TestScenePictures.h"
+#include "game/menu/UiKit.h"
 
 namespace Quellor::Game {
 
 namespace {
 
 using Tovane::BaseServices::TovaneServices;
-
-Engine::RectTransform& MakeRect(const std::string& name, Engine::Transform& parent, Engine::Vector2 anchor,
-                                Engine::Vector2 anchoredPosition, Engine::Vector2 size) {
-    auto& go = Engine::GameObject::Create<Engine::RectTransform>(name, &parent);
-    Engine::RectTransform& rect = *Engine::RectTransform::Of(go);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(anchoredPosition);
-    return rect;
-}
-
-Engine::Text& MakeText(const std::string& name, Engine::Transform& parent, Engine::Vector2 anchor, Engine::Vector2 position,
-                       Engine::Vector2 size, const std::string& text, int fontSize) {
-    auto& label = MakeRect(name, parent, anchor, position, size).gameObject().AddComponent<Engine::Text>();
-    label.SetText(text);
-    label.SetFontSize(fontSize);
-    label.SetAlignment(Engine::TextAnchor::MiddleCenter);
-    label.raycastTarget = false;
-    return label;
-}
-
-Engine::Image& MakeImage(const std::string& name, Engine::Transform& parent, Engine::Vector2 anchor, Engine::Vector2 position,
-                         Engine::Vector2 size, Engine::Color color) {
-    auto& image = MakeRect(name, parent, anchor, position, size).gameObject().AddComponent<Engine::Image>();
-    image.SetColor(color);
-    image.raycastTarget = false;
-    return image;
-}
 
 Engine::Canvas& MakeCanvas(const std::string& name, int sortingOrder) {
     auto& go = Engine::GameObject::Create<Engine::RectTransform>(name);
@@ -73,8 +46,8 @@ Engine::GameObject& BuildWindowTemplate(Engine::Transform* parent) {
     go.AddComponent<Engine::CanvasGroup>();
     go.AddComponent<Engine::Image>().SetColor({0.13f, 0.16f, 0.24f, 0.95f});
     go.AddComponent<Tovane::BaseServices::Windows::Window>();
-    MakeText("Title", go.transform(), {0.5f, 1}, {0, -50}, {380, 50}, "Window", 30);
-    MakeText("Body", go.transform(), {0.5f, 0.5f}, {0, -30}, {380, 90}, "", 20);
+    UiKit::Label("Title", &go.transform(), {0.5f, 1}, {0, -50}, {380, 50}, "Window", {30});
+    UiKit::Label("Body", &go.transform(), {0.5f, 0.5f}, {0, -30}, {380, 90}, "", {20});
     return go;
 }
 
@@ -138,12 +111,12 @@ void TestScene::Build(Engine::Scene&) {
 
     Engine::Canvas& canvas = MakeCanvas("TestSceneCanvas", 10);
     Engine::Transform& root = canvas.transform();
-    MakeText("Title", root, {0.5f, 1}, {0, -40}, {500, 50}, "Test scene", 32);
+    UiKit::Label("Title", &root, {0.5f, 1}, {0, -40}, {500, 50}, "Test scene", {32});
     auto& director = root.gameObject().AddComponent<TestScene>();
-    director.statusText = &MakeText("Status", root, {0.5f, 0}, {0, 60}, {520, 40}, "", 22);
-    director.particleTarget = &MakeImage("ParticleTarget", root, {1, 1}, {-70, -110}, {56, 56}, {1.0f, 0.8f, 0.15f, 1});
-    director.counterText = &MakeText("ParticleCount", root, {1, 1}, {-150, -110}, {90, 40}, "0", 26);
-    director.particleSource = &MakeImage("ParticleSource", root, {0, 0}, {80, 160}, {40, 40}, {0.3f, 0.85f, 0.4f, 1});
+    director.statusText = &UiKit::Label("Status", &root, {0.5f, 0}, {0, 60}, {520, 40}, "", {22});
+    director.particleTarget = &UiKit::Image("ParticleTarget", &root, {1, 1}, {-70, -110}, {56, 56}, "", {1.0f, 0.8f, 0.15f, 1});
+    director.counterText = &UiKit::Label("ParticleCount", &root, {1, 1}, {-150, -110}, {90, 40}, "0", {26});
+    director.particleSource = &UiKit::Image("ParticleSource", &root, {0, 0}, {80, 160}, {40, 40}, "", {0.3f, 0.85f, 0.4f, 1});
     TestScenePictures::Build(root);
     director.wideCamera = &MakeVirtualCamera("test_cam_wide", {0, 9, -9}, 20);
     director.closeCamera = &MakeVirtualCamera("test_cam_close", {2, 3.5f, -4}, 20);
@@ -157,7 +130,7 @@ void TestScene::BuildStage(Engine::Scene&) {
     shape.color = {0.7f, 0.4f, 0.9f, 1};
     shape.mark.assign(1, 'S'); // assign(): GCC 12 warns falsely (-Wrestrict) on a one-letter literal at -O3
     Engine::Canvas& canvas = MakeCanvas("StageCanvas", 11);
-    MakeText("StageLabel", canvas.transform(), {0.5f, 1}, {0, -200}, {500, 40}, "Stage scene loaded", 24);
+    UiKit::Label("StageLabel", &canvas.transform(), {0.5f, 1}, {0, -200}, {500, 40}, "Stage scene loaded", {24});
 }
 
 void TestScene::Start() { RunDemo().Forget(*this); }

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "BaseScripts/Runtime/AudioService/AudioLibrary.h"
-#include "BaseScripts/Runtime/AudioService/AudioService.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -15,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/menu/BaseButton.h"
+#include "game/menu/UiKit.h"
 #include "game/tutorials/ActiveIndexIndicatorUI.h"
 #include "game/tutorials/VideoTutorialController.h"
 #include "game/tutorials/VideoTutorialWindow.h"
@@ -35,67 +34,20 @@ const Engine::Color StillColor{0.2f, 0.25f, 0.36f, 1.0f};
 constexpr Vector2 PanelSize{500, 880};
 constexpr float VideoFrameHeight = 480;
 
-Engine::RectTransform& MakeRect(const std::string& name, Engine::Transform* parent, Vector2 anchor, Vector2 position,
-                                Vector2 size) {
-    auto& go = GameObject::Create<Engine::RectTransform>(name, parent);
-    Engine::RectTransform& rect = *Engine::RectTransform::Of(go);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
-}
-
-Engine::RectTransform& Stretch(const std::string& name, Engine::Transform* parent) {
-    auto& go = GameObject::Create<Engine::RectTransform>(name, parent);
-    Engine::RectTransform& rect = *Engine::RectTransform::Of(go);
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    return rect;
-}
-
-Engine::Text& MakeText(Engine::RectTransform& rect, const std::string& text, int fontSize, bool bold, Engine::Color color) {
-    auto& label = rect.gameObject().AddComponent<Engine::Text>();
-    label.SetText(text);
-    label.SetFontSize(fontSize);
-    if (bold) label.SetFontStyle(Engine::FontStyle::Bold);
-    label.SetColor(color);
-    label.SetAlignment(Engine::TextAnchor::MiddleCenter);
-    label.SetWordWrap(true);
-    label.raycastTarget = false;
-    // A long caption shrinks to fit instead of running out of its box.
-    label.SetEnableAutoSizing(true);
-    label.SetFontSizeMin(16);
-    label.SetFontSizeMax(fontSize);
-    return label;
-}
-
-Tovane::BaseServices::Audio::SoundFileObject* ClickSound() {
-    auto* audio = Tovane::BaseServices::Audio::AudioService::Instance();
-    auto* library = audio != nullptr ? audio->Library() : nullptr;
-    return library != nullptr ? library->FindSound("click") : nullptr;
+// The tutorial's labels: centred, shrinking down to 16 points to fit.
+UiKit::TextStyle Caption(int fontSize, bool bold, Engine::Color color) {
+    return {fontSize, Engine::TextAnchor::MiddleCenter, color, bold, 16};
 }
 
 Engine::Button& MakeButton(const std::string& name, Engine::Transform* parent, Vector2 position, const std::string& label,
                            Engine::Color color) {
-    Engine::RectTransform& rect = MakeRect(name, parent, {0.5f, 0}, position, {200, 76});
-    auto& image = rect.gameObject().AddComponent<Engine::Image>();
-    image.SetSprite("rounded");
-    image.SetColor(color);
-    auto& button = rect.gameObject().AddComponent<Engine::Button>();
-    auto& kit = rect.gameObject().AddComponent<BaseButton>();
-    kit.clickSound = ClickSound();
-    kit.buttonId = name;
-    MakeText(MakeRect("Label", &rect.transform(), {0.5f, 0.5f}, {0, 0}, {184, 64}), label, 30, true, Light);
-    return button;
+    BaseButton& button =
+        UiKit::Button(name, parent, {0.5f, 0}, position, {200, 76}, color, label, Caption(30, true, Light), {16, 12});
+    return *button.GetComponent<Engine::Button>();
 }
 
 GameObject& BuildDot(Engine::Transform* parent, const char* name, Engine::Color color, float size) {
-    Engine::RectTransform& rect = MakeRect(name, parent, {0.5f, 0.5f}, {0, 0}, {size, size});
-    auto& image = rect.gameObject().AddComponent<Engine::Image>();
-    image.SetSprite("circle");
-    image.SetColor(color);
-    image.raycastTarget = false;
-    return rect.gameObject();
+    return UiKit::Image(name, parent, {0.5f, 0.5f}, {0, 0}, {size, size}, "circle", color).gameObject();
 }
 
 GameObject& BuildWindow(Engine::Transform* parent) {
@@ -107,44 +59,39 @@ GameObject& BuildWindow(Engine::Transform* parent) {
     root.AddComponent<Engine::CanvasGroup>();
     root.AddComponent<Engine::Image>().SetColor({0, 0, 0, 0.6f});
 
-    Engine::RectTransform& panel = MakeRect("Panel", &root.transform(), {0.5f, 0.5f}, {0, 0}, PanelSize);
+    Engine::RectTransform& panel = UiKit::Rect("Panel", &root.transform(), {0.5f, 0.5f}, {0, 0}, PanelSize);
     auto& panelImage = panel.gameObject().AddComponent<Engine::Image>();
     panelImage.SetSprite("panel"); // in the sprite's own colour
     Engine::Transform* p = &panel.transform();
 
-    Engine::Text& title = MakeText(MakeRect("Title", p, {0.5f, 1}, {0, -50}, {460, 60}), "", 34, true, Gold);
+    Engine::Text& title = UiKit::Label("Title", p, {0.5f, 1}, {0, -50}, {460, 60}, "", Caption(34, true, Gold));
 
     // The clip sits in a frame of fixed height; the window squares it to that height once laid out.
-    Engine::RectTransform& frame = MakeRect("VideoFrame", p, {0.5f, 1}, {0, -90 - VideoFrameHeight / 2}, {460, VideoFrameHeight});
+    Engine::RectTransform& frame =
+        UiKit::Rect("VideoFrame", p, {0.5f, 1}, {0, -90 - VideoFrameHeight / 2}, {460, VideoFrameHeight});
     frame.gameObject().AddComponent<Engine::Image>().SetColor(FrameColor);
     frame.gameObject().AddComponent<Engine::LayoutElement>();
-    Engine::RectTransform& video = MakeRect("Video", &frame.transform(), {0.5f, 0.5f}, {0, 0}, {440, 440});
+    Engine::RectTransform& video = UiKit::Rect("Video", &frame.transform(), {0.5f, 0.5f}, {0, 0}, {440, 440});
     auto& player = video.gameObject().AddComponent<Engine::VideoPlayer>();
     player.isLooping = true;
     player.audioOutputMode = Engine::VideoAudioOutputMode::None;
-    Engine::RectTransform& rawRect = Stretch("Picture", &video.transform());
+    Engine::RectTransform& rawRect = UiKit::Stretched("Picture", &video.transform());
     auto& raw = rawRect.gameObject().AddComponent<Engine::RawImage>();
     raw.raycastTarget = false;
 
-    Engine::RectTransform& still = Stretch("StillPanel", &frame.transform());
+    Engine::RectTransform& still = UiKit::Stretched("StillPanel", &frame.transform());
     auto& stillImage = still.gameObject().AddComponent<Engine::Image>();
     stillImage.SetColor(StillColor);
     stillImage.raycastTarget = false;
     Engine::Text& stillText =
-        MakeText(MakeRect("StillCaption", &still.transform(), {0.5f, 0.5f}, {0, 0}, {400, 300}), "", 30, true, Light);
+        UiKit::Label("StillCaption", &still.transform(), {0.5f, 0.5f}, {0, 0}, {400, 300}, "", Caption(30, true, Light));
     still.gameObject().SetActive(false);
 
     Engine::Text& caption =
-        MakeText(MakeRect("Caption", p, {0.5f, 1}, {0, -90 - VideoFrameHeight - 20 - 55}, {460, 110}), "", 26, false, Light);
+        UiKit::Label("Caption", p, {0.5f, 1}, {0, -90 - VideoFrameHeight - 20 - 55}, {460, 110}, "", Caption(26, false, Light));
 
-    Engine::RectTransform& dotsRect = MakeRect("PageDots", p, {0.5f, 1}, {0, -90 - VideoFrameHeight - 150 - 12}, {460, 24});
-    auto& dotsLayout = dotsRect.gameObject().AddComponent<Engine::HorizontalLayoutGroup>();
-    dotsLayout.SetSpacing(14);
-    dotsLayout.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
-    dotsLayout.SetChildForceExpandWidth(false);
-    dotsLayout.SetChildForceExpandHeight(false);
-    dotsLayout.SetChildControlWidth(false);
-    dotsLayout.SetChildControlHeight(false);
+    Engine::RectTransform& dotsRect = UiKit::Rect("PageDots", p, {0.5f, 1}, {0, -90 - VideoFrameHeight - 150 - 12}, {460, 24});
+    UiKit::Row(dotsRect.gameObject(), 14, Engine::TextAnchor::MiddleCenter);
     auto& dots = dotsRect.gameObject().AddComponent<ActiveIndexIndicatorUI>();
     dots.layoutParent = &dotsRect.transform();
     dots.activeTemplate = Engine::Prefabs::Find(VideoTutorialBuilder::ActiveDotTemplate);

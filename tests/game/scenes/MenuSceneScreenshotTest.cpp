@@ -22,6 +22,7 @@
 #include "game/progression/PlayerLevelSystem.h"
 #include "game/progression/RewardSystem.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/engine/sdl/ScreenChecks.h"
 #include "tests/game/scenes/FramePrediction.h"
 
 using namespace Engine;
@@ -78,14 +79,9 @@ protected:
             EXPECT_TRUE(screen.Contains({r.xMin(), r.yMin()}) && screen.Contains({r.xMax(), r.yMax()})) << "on screen";
             EXPECT_LE(text->preferredWidth(), r.width + 1) << "the text fits its rectangle";
             EXPECT_FALSE(frame.CommandsOf(text).empty());
-            EXPECT_GT(LitPixels(shot, *text), 8) << "drawn in its colour";
+            EXPECT_GT(SdlTests::LitPixels(shot, text->rectTransform()->ScreenRect(), text->color()), 8) << "drawn in its colour";
         }
-        for (std::size_t i = 0; i < labels.size(); ++i)
-            for (std::size_t j = i + 1; j < labels.size(); ++j) {
-                const Rect a = labels[i]->rectTransform()->ScreenRect(), b = labels[j]->rectTransform()->ScreenRect();
-                EXPECT_FALSE(a.Overlaps(b)) << labels[i]->gameObject().name << " '" << labels[i]->text() << "' and "
-                                            << labels[j]->gameObject().name << " '" << labels[j]->text() << "'";
-            }
+        SdlTests::ExpectNoOverlaps(labels);
     }
 
     // A label scrolled out of, or cut by the edge of, the masked view it sits in is not read.
@@ -97,20 +93,6 @@ protected:
             return !(view.Contains(r.min()) && view.Contains(r.max()));
         }
         return false;
-    }
-
-    // Pixels inside a text's rectangle that have its colour.
-    static int LitPixels(const PngImage& shot, const Text& text) {
-        Rect r = text.rectTransform()->ScreenRect();
-        SdlTests::Rgb color = SdlTests::ToRgb(text.color());
-        int lit = 0;
-        for (int y = static_cast<int>(r.yMin()); y < static_cast<int>(r.yMax()); ++y)
-            for (int x = static_cast<int>(r.xMin()); x < static_cast<int>(r.xMax()); ++x)
-                lit +=
-                    SdlTests::Near(SdlTests::PixelAt(shot, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f), color, 40)
-                        ? 1
-                        : 0;
-        return lit;
     }
 };
 

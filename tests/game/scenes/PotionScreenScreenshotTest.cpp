@@ -19,6 +19,7 @@
 #include "game/progression/PotionSystem.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/engine/sdl/SdlFixture.h"
+#include "tests/engine/sdl/ScreenChecks.h"
 
 using namespace Engine;
 using namespace Quellor::Game;
@@ -79,12 +80,7 @@ protected:
             EXPECT_LE(layout.height, r.height + 1.0f) << "no line below the rectangle";
             EXPECT_GE(text->resolvedFontSize(), 12) << "legible";
         }
-        for (std::size_t i = 0; i < labels.size(); ++i)
-            for (std::size_t j = i + 1; j < labels.size(); ++j) {
-                const Rect a = labels[i]->rectTransform()->ScreenRect(), b = labels[j]->rectTransform()->ScreenRect();
-                EXPECT_FALSE(a.Overlaps(b)) << labels[i]->gameObject().name << " '" << labels[i]->text() << "' and "
-                                            << labels[j]->gameObject().name << " '" << labels[j]->text() << "'";
-            }
+        SdlTests::ExpectNoOverlaps(labels);
     }
 
     PotionScreenController* screen = nullptr;

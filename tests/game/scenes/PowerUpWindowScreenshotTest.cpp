@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/expedition/GamePowerUpWindow.h"
 #include "game/expedition/PowerUpCard.h"
+#include "tests/engine/sdl/ScreenChecks.h"
 #include "tests/game/scenes/FramePrediction.h"
 #include "tools/player/ScriptedPlayer.h"
 
@@ -23,19 +24,6 @@ namespace {
 class PowerUpWindowScreenshotTest : public SdlTests::SdlFixture {
 protected:
     PowerUpWindowScreenshotTest() { buildScene = false; }
-
-    // Pixels inside the rectangle that have the text's colour.
-    static int LitPixels(const PngImage& shot, const Text& text, const Rect& r) {
-        const SdlTests::Rgb color = SdlTests::ToRgb(text.color());
-        int lit = 0;
-        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
-            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x)
-                lit +=
-                    SdlTests::Near(SdlTests::PixelAt(shot, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f), color, 40)
-                        ? 1
-                        : 0;
-        return lit;
-    }
 };
 
 TEST_F(PowerUpWindowScreenshotTest, TheCardsAreWholeApartAndReadable) {
@@ -72,7 +60,7 @@ TEST_F(PowerUpWindowScreenshotTest, TheCardsAreWholeApartAndReadable) {
             const Rect drawn = frame.Bounds(*commands[0]);
             EXPECT_GE(drawn.x, r.x);
             EXPECT_LE(drawn.xMax(), r.xMax());
-            EXPECT_GT(LitPixels(shot, *text, text->rectTransform()->ScreenRect()), 20) << "the text is legible";
+            EXPECT_GT(SdlTests::LitPixels(shot, text->rectTransform()->ScreenRect(), text->color()), 20) << "the text is legible";
         }
     }
 }

@@ -16,11 +16,14 @@
 #include "game/mainmenu/ChestCardsController.h"
 #include "game/mainmenu/DetailedCardMenuController.h"
 #include "game/menu/RewardCard.h"
+#include "tests/engine/sdl/ScreenChecks.h"
 #include "tests/engine/sdl/SdlFixture.h"
 #include "tests/game/scenes/ProgressionSceneDriver.h"
 
 namespace {
 
+using SdlTests::LitPixels;
+using SdlTests::ScreenRectOf;
 using namespace ProgressionTests;
 using namespace Quellor::Game;
 
@@ -28,37 +31,24 @@ class ProgressionScreensScreenshotTest : public ProgressionSceneDriver<SdlTests:
 protected:
     ProgressionScreensScreenshotTest() { buildScene = false; }
 
-    static Engine::Rect RectOf(const Engine::Component& c) { return Engine::RectTransform::Of(c.gameObject())->ScreenRect(); }
-
-    static int Lit(const Engine::PngImage& shot, Engine::Rect r, Engine::Color color) {
-        const SdlTests::Rgb want = SdlTests::ToRgb(color);
-        int lit = 0;
-        for (int y = static_cast<int>(r.yMin()); y < static_cast<int>(r.yMax()); ++y)
-            for (int x = static_cast<int>(r.xMin()); x < static_cast<int>(r.xMax()); ++x)
-                lit += SdlTests::Near(SdlTests::PixelAt(shot, x + 0.5f, y + 0.5f), want, 60) ? 1 : 0;
-        return lit;
-    }
-
     // Every label shown under `root` reads clearly; returns how many were checked.
     int ExpectReadable(const Engine::PngImage& shot, const Engine::Transform& root) {
-        const Engine::Rect screen{0, 0, 540, 960};
         std::vector<const Engine::Text*> shown;
         for (const Engine::Text* text : root.gameObject().GetComponentsInChildren<Engine::Text>(false))
             if (text->isActiveAndEnabled() && !text->text().empty()) shown.push_back(text);
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            const Engine::Text& text = *shown[i];
+        for (const Engine::Text* label : shown) {
+            const Engine::Text& text = *label;
             SCOPED_TRACE(text.gameObject().name + " '" + text.text() + "'");
-            const Engine::Rect r = RectOf(text);
-            EXPECT_TRUE(screen.Contains({r.xMin(), r.yMin()}) && screen.Contains({r.xMax(), r.yMax()})) << "on the screen";
+            const Engine::Rect r = ScreenRectOf(text);
+            EXPECT_TRUE(SdlTests::OnScreen(r)) << "on the screen";
             EXPECT_GE(text.resolvedFontSize(), 14) << "legible on a phone";
             const Engine::TextLayout& layout = text.GetLayout();
             EXPECT_FALSE(layout.truncated);
             EXPECT_LE(layout.width, r.width + 0.5f) << "fits its rectangle";
             EXPECT_LE(layout.height, r.height + 0.5f) << "fits its rectangle";
-            EXPECT_GT(Lit(shot, r, text.color()), 8) << "its glyphs are drawn";
-            for (std::size_t j = i + 1; j < shown.size(); ++j)
-                EXPECT_FALSE(r.Overlaps(RectOf(*shown[j]))) << "overlaps " << shown[j]->gameObject().name;
+            EXPECT_GT(LitPixels(shot, r, text.color(), 60), 8) << "its glyphs are drawn";
         }
+        SdlTests::ExpectNoOverlaps(shown);
         return static_cast<int>(shown.size());
     }
 };
@@ -77,7 +67,7 @@ TEST_F(ProgressionScreensScreenshotTest, TheHeroScreensReadClearly) {
     EXPECT_GT(ExpectReadable(heroes, scene->characterScreen->transform()), 12);
     std::vector<Engine::Rect> cards;
     for (const CharacterCard* card : scene->cards->DisplayingCards()) {
-        const Engine::Rect r = RectOf(*card);
+        const Engine::Rect r = ScreenRectOf(*card);
         EXPECT_GE(r.yMin(), 0.0f) << "every card is on the screen";
         for (const Engine::Rect& other : cards) EXPECT_FALSE(r.Overlaps(other));
         cards.push_back(r);
@@ -95,7 +85,7 @@ TEST_F(ProgressionScreensScreenshotTest, TheHeroScreensReadClearly) {
     EXPECT_EQ(screen.currentCardtext->text(), "3/5");
     EXPECT_GT(ExpectReadable(detail, screen.transform()), 25) << "the stats, abilities and price are shown";
     EXPECT_FALSE(screen.characterImage->sprite().empty());
-    EXPECT_FALSE(RectOf(*screen.levelUpBtn.Get()).Overlaps(RectOf(*screen.rightSection.Get())));
+    EXPECT_FALSE(ScreenRectOf(*screen.levelUpBtn.Get()).Overlaps(ScreenRectOf(*screen.rightSection.Get())));
 }
 
 TEST_F(ProgressionScreensScreenshotTest, AChestRowReadsClearly) {
@@ -129,17 +119,17 @@ TEST_F(ProgressionScreensScreenshotTest, TheClaimWindowReadsClearly) {
     ASSERT_TRUE(RunUntil([&] { return window->ReadyForNextCard(); }, 600));
     const Engine::PngImage dealt = Shoot("claim_dealt.png");
     EXPECT_GE(ExpectReadable(dealt, window->transform()), 4) << "the hero card's name, amount, level and cards";
-    EXPECT_FALSE(RectOf(*window->CurrentCard()).Overlaps(RectOf(*window->chestImageTransform.Get())));
+    EXPECT_FALSE(ScreenRectOf(*window->CurrentCard()).Overlaps(ScreenRectOf(*window->chestImageTransform.Get())));
 
     TapScreen();
     ASSERT_TRUE(RunUntil([&] { return window->PlacedCards().size() == 2; }, 600));
     StepSeconds(1.0);
     const Engine::PngImage laidOut = Shoot("claim_layout.png");
     ExpectReadable(laidOut, window->transform());
-    const Engine::Rect collect = RectOf(*window->collectButton.Get());
+    const Engine::Rect collect = ScreenRectOf(*window->collectButton.Get());
     for (const RewardCard* card : window->PlacedCards()) {
-        EXPECT_FALSE(RectOf(*card).Overlaps(collect));
-        EXPECT_FALSE(RectOf(*card).Overlaps(RectOf(*window->chestImageTransform.Get())));
+        EXPECT_FALSE(ScreenRectOf(*card).Overlaps(collect));
+        EXPECT_FALSE(ScreenRectOf(*card).Overlaps(ScreenRectOf(*window->chestImageTransform.Get())));
         EXPECT_FALSE(card->rewardImage->sprite().empty());
     }
 }

@@ -12,11 +12,14 @@
 #include "game/battle/GridController.h"
 #include "game/content/ItemData.h"
 #include "game/content/ItemDatas.h"
+#include "tests/engine/sdl/ScreenChecks.h"
 #include "tests/engine/sdl/SdlFixture.h"
 #include "tests/game/scenes/ShopPhaseDriver.h"
 
 namespace {
 
+using SdlTests::LitPixels;
+using SdlTests::ScreenRectOf;
 using namespace ShopTests;
 using namespace Quellor::Game;
 
@@ -24,28 +27,13 @@ class ShopPhaseScreenshotTest : public ShopPhaseDriver<SdlTests::SdlFixture> {
 protected:
     ShopPhaseScreenshotTest() { buildScene = false; }
 
-    static Engine::Rect RectOf(const Engine::Component& c) { return Engine::RectTransform::Of(c.gameObject())->ScreenRect(); }
-
-    // Pixels inside the rectangle that are near the colour.
-    static int Lit(const Engine::PngImage& shot, Engine::Rect r, Engine::Color color) {
-        const SdlTests::Rgb want = SdlTests::ToRgb(color);
-        int lit = 0;
-        for (int y = static_cast<int>(r.yMin()); y < static_cast<int>(r.yMax()); ++y)
-            for (int x = static_cast<int>(r.xMin()); x < static_cast<int>(r.xMax()); ++x)
-                lit += SdlTests::Near(SdlTests::PixelAt(shot, x + 0.5f, y + 0.5f), want, 40) ? 1 : 0;
-        return lit;
-    }
-
     // The text's own glyphs lie within its rectangle, which lies within `frame`.
     void ExpectReadable(const Engine::PngImage& shot, const Engine::Text& text, Engine::Rect frame) {
         SCOPED_TRACE(text.gameObject().name + " '" + text.text() + "'");
-        const Engine::Rect r = RectOf(text);
-        EXPECT_GE(r.xMin(), frame.xMin() - 0.5f);
-        EXPECT_LE(r.xMax(), frame.xMax() + 0.5f);
-        EXPECT_GE(r.yMin(), frame.yMin() - 0.5f);
-        EXPECT_LE(r.yMax(), frame.yMax() + 0.5f);
+        const Engine::Rect r = ScreenRectOf(text);
+        SdlTests::ExpectWithin(r, frame);
         EXPECT_GE(text.resolvedFontSize(), 14) << "legible on a phone";
-        EXPECT_GT(Lit(shot, r, text.color()), 20) << "its glyphs are drawn";
+        EXPECT_GT(LitPixels(shot, r, text.color()), 20) << "its glyphs are drawn";
     }
 };
 
@@ -61,7 +49,7 @@ TEST_F(ShopPhaseScreenshotTest, OffersGoldItemsAndButtonsReadClearlyBelowTheBoar
     const Engine::Rect screen{0, 0, 540, 960};
 
     // The board's player cells are above the panel.
-    const Engine::Rect panel = RectOf(*shop->shopParent.Get());
+    const Engine::Rect panel = ScreenRectOf(*shop->shopParent.Get());
     for (Engine::Vector3Int cell : GridController::Instance()->PlayerCells()) {
         const Engine::Vector3 p = Engine::Camera::main()->WorldToScreenPoint(GridController::Instance()->CellToWorld(cell));
         EXPECT_GT(p.y, panel.yMax() + 10) << "cell " << cell.x << "," << cell.z << " is hidden by the panel";
@@ -70,14 +58,14 @@ TEST_F(ShopPhaseScreenshotTest, OffersGoldItemsAndButtonsReadClearlyBelowTheBoar
     // Each card shows its name and price inside itself; cards stand apart.
     std::vector<Engine::Rect> taken;
     for (const ShopItemUI* card : Cards()) {
-        const Engine::Rect r = RectOf(*card);
+        const Engine::Rect r = ScreenRectOf(*card);
         EXPECT_GE(r.xMin(), 0.0f);
         EXPECT_LE(r.xMax(), 540.0f);
         for (const Engine::Rect& other : taken) EXPECT_FALSE(r.Overlaps(other));
         taken.push_back(r);
         ExpectReadable(shot, *card->title.Get(), r);
         ExpectReadable(shot, *card->price.Get(), r);
-        EXPECT_FALSE(RectOf(*card->title.Get()).Overlaps(RectOf(*card->price.Get())));
+        EXPECT_FALSE(ScreenRectOf(*card->title.Get()).Overlaps(ScreenRectOf(*card->price.Get())));
         EXPECT_FALSE(card->icon->sprite().empty()) << "the offer's picture";
     }
 
@@ -86,17 +74,17 @@ TEST_F(ShopPhaseScreenshotTest, OffersGoldItemsAndButtonsReadClearlyBelowTheBoar
     EXPECT_EQ(shop->goldText->text(), std::to_string(economy->currentGold));
     ASSERT_EQ(inventory->ItemSlots().size(), 2u);
     for (const ItemSlotUI* slot : inventory->ItemSlots()) {
-        const Engine::Rect r = RectOf(*slot);
+        const Engine::Rect r = ScreenRectOf(*slot);
         EXPECT_TRUE(panel.Contains({r.xMin(), r.yMin()}) && panel.Contains({r.xMax(), r.yMax()}));
         for (const Engine::Rect& other : taken) EXPECT_FALSE(r.Overlaps(other));
         taken.push_back(r);
         EXPECT_FALSE(slot->itemIcon->sprite().empty());
     }
-    EXPECT_FALSE(
-        RectOf(*shop->goldText.Get()).Overlaps(RectOf(*inventory->itemParent->gameObject().GetComponent<Engine::Image>())));
+    EXPECT_FALSE(ScreenRectOf(*shop->goldText.Get())
+                     .Overlaps(ScreenRectOf(*inventory->itemParent->gameObject().GetComponent<Engine::Image>())));
     for (const BaseButton* button : {shop->refreshButton.Get(), shop->combatButton.Get()}) {
         ASSERT_TRUE(Shown(button));
-        const Engine::Rect r = RectOf(*button);
+        const Engine::Rect r = ScreenRectOf(*button);
         for (const Engine::Rect& other : taken) EXPECT_FALSE(r.Overlaps(other)) << button->gameObject().name;
         taken.push_back(r);
         ExpectReadable(shot, *button->GetComponentInChildren<Engine::Text>(), r);

@@ -19,11 +19,14 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/online/AdSystem.h"
+#include "tests/engine/sdl/ScreenChecks.h"
 #include "tests/engine/sdl/SdlFixture.h"
 #include "tests/game/scenes/StoreSceneDriver.h"
 
 namespace {
 
+using SdlTests::LitPixels;
+using SdlTests::ScreenRectOf;
 using namespace StoreTests;
 using namespace Quellor::Game;
 
@@ -44,29 +47,15 @@ protected:
         return shot;
     }
 
-    static Engine::Rect RectOf(const Engine::Component& c) { return Engine::RectTransform::Of(c.gameObject())->ScreenRect(); }
-
-    static int Lit(const Engine::PngImage& shot, Engine::Rect r, Engine::Color color) {
-        const SdlTests::Rgb want = SdlTests::ToRgb(color);
-        int lit = 0;
-        for (int y = static_cast<int>(r.yMin()); y < static_cast<int>(r.yMax()); ++y)
-            for (int x = static_cast<int>(r.xMin()); x < static_cast<int>(r.xMax()); ++x)
-                lit += SdlTests::Near(SdlTests::PixelAt(shot, x + 0.5f, y + 0.5f), want, 40) ? 1 : 0;
-        return lit;
-    }
-
     // The text's rectangle lies within `frame`, its size is legible and its glyphs are drawn.
     // A faded (bought) card's text is drawn dimmer than its colour, so its glyphs are not matched.
     void ExpectReadable(const Engine::PngImage& shot, const Engine::Text& text, Engine::Rect frame, bool faded = false) {
         SCOPED_TRACE(text.gameObject().name + " '" + text.text() + "'");
-        const Engine::Rect r = RectOf(text);
-        EXPECT_GE(r.xMin(), frame.xMin() - 0.5f);
-        EXPECT_LE(r.xMax(), frame.xMax() + 0.5f);
-        EXPECT_GE(r.yMin(), frame.yMin() - 0.5f);
-        EXPECT_LE(r.yMax(), frame.yMax() + 0.5f);
+        const Engine::Rect r = ScreenRectOf(text);
+        SdlTests::ExpectWithin(r, frame);
         EXPECT_GE(text.resolvedFontSize(), 14) << "legible on a phone";
         if (!faded) {
-            EXPECT_GT(Lit(shot, r, text.color()), 20) << "its glyphs are drawn";
+            EXPECT_GT(LitPixels(shot, r, text.color()), 20) << "its glyphs are drawn";
         }
     }
 
@@ -81,14 +70,14 @@ TEST_F(StoreScreenshotTest, TheStoresCardsDealsAndConfirmationReadClearly) {
     StepSeconds(4.0);
     const Engine::PngImage shot = Picture("store_screen.png");
     const Engine::Rect screen{0, 0, 540, 960};
-    const Engine::Rect view = RectOf(*store->scrollRect->viewport.Get());
+    const Engine::Rect view = ScreenRectOf(*store->scrollRect->viewport.Get());
 
     // Every card on the screen shows its name and price inside itself; cards stand apart.
     std::vector<Engine::Rect> taken;
     int seen = 0;
     for (const auto& list : {deals->DisplayingCards(), store->DisplayingCards()})
         for (const Engine::Handle<StoreCard>& card : list) {
-            const Engine::Rect r = RectOf(*card);
+            const Engine::Rect r = ScreenRectOf(*card);
             for (const Engine::Rect& other : taken) EXPECT_FALSE(r.Overlaps(other));
             taken.push_back(r);
             if (r.yMin() < view.yMin() || r.yMax() > view.yMax()) continue; // scrolled out of view
@@ -99,7 +88,7 @@ TEST_F(StoreScreenshotTest, TheStoresCardsDealsAndConfirmationReadClearly) {
             EXPECT_EQ(faded, card == deals->DisplayingCards()[0]) << "only the taken gift is faded";
             ExpectReadable(shot, *card->nameText.Get(), r, faded);
             ExpectReadable(shot, *card->costText.Get(), r, faded);
-            EXPECT_FALSE(RectOf(*card->nameText.Get()).Overlaps(RectOf(*card->costText.Get())));
+            EXPECT_FALSE(ScreenRectOf(*card->nameText.Get()).Overlaps(ScreenRectOf(*card->costText.Get())));
             EXPECT_FALSE(card->itemImage->sprite().empty());
         }
     EXPECT_GE(seen, 6) << "the deals and the chests at least";
@@ -111,14 +100,14 @@ TEST_F(StoreScreenshotTest, TheStoresCardsDealsAndConfirmationReadClearly) {
     PurchaseWindow* window = OpenPurchaseWindow();
     ASSERT_NE(window, nullptr);
     const Engine::PngImage confirm = Picture("purchase_window.png");
-    const Engine::Rect panel = RectOf(*window->rt());
+    const Engine::Rect panel = ScreenRectOf(*window->rt());
     EXPECT_TRUE(screen.Contains({panel.xMin(), panel.yMin()}) && screen.Contains({panel.xMax(), panel.yMax()}));
     EXPECT_EQ(TestSupport::TouchDriver::PlainText(window->confirmText->text()), "Do you want to buy x1200 Gold for 50 Gem?");
     ExpectReadable(confirm, *window->confirmText.Get(), panel);
     for (const char* label : {"Buy", "Cancel"}) {
         Engine::Selectable* button = TestSupport::TouchDriver::FindControlLabelled(label);
         ASSERT_NE(button, nullptr) << label;
-        ExpectReadable(confirm, *button->GetComponentInChildren<Engine::Text>(), RectOf(*button));
+        ExpectReadable(confirm, *button->GetComponentInChildren<Engine::Text>(), ScreenRectOf(*button));
     }
 
     // Bought without the gems: the refusal reads clearly over the gem section it moved to.
@@ -130,7 +119,7 @@ TEST_F(StoreScreenshotTest, TheStoresCardsDealsAndConfirmationReadClearly) {
     ASSERT_NE(popUp, nullptr);
     EXPECT_EQ(popUp->popUpText->text(), "Not enough Gem");
     ExpectReadable(refused, *popUp->popUpText.Get(), screen);
-    const Engine::Rect gems = RectOf(*Engine::RectTransform::Of(store->gemsParent->parent()->gameObject()));
+    const Engine::Rect gems = ScreenRectOf(*Engine::RectTransform::Of(store->gemsParent->parent()->gameObject()));
     EXPECT_GE(gems.yMin(), view.yMin() - 1);
     EXPECT_LE(gems.yMax(), view.yMax() + 1);
 }
@@ -152,13 +141,13 @@ TEST_F(StoreScreenshotTest, TheRewardedVideoPanelReadsClearlyOverTheStore) {
     const Engine::Rect screen{0, 0, 540, 960};
     ExpectReadable(shot, *panel->countdownText.Get(), screen);
     EXPECT_EQ(panel->countdownText->text(), "Reward in 4s");
-    const Engine::Rect close = RectOf(*panel->closeButton.Get());
+    const Engine::Rect close = ScreenRectOf(*panel->closeButton.Get());
     EXPECT_GE(close.height, 60.0f) << "a thumb can hit it";
     ExpectReadable(shot, *panel->closeButton->GetComponentInChildren<Engine::Text>(), close);
     // Nothing of the store shows through the cover.
-    const Engine::Rect title = RectOf(
+    const Engine::Rect title = ScreenRectOf(
         *Engine::FindObjectOfType<StoreController>()->transform().Find("TopBar")->gameObject().GetComponent<Engine::Image>());
-    EXPECT_EQ(Lit(shot, title, {1.0f, 0.84f, 0.3f, 1}), 0);
+    EXPECT_EQ(LitPixels(shot, title, {1.0f, 0.84f, 0.3f, 1}), 0);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/TestScene.h"
 #include "game/scenes/TestScenePictures.h"
+#include "tests/engine/sdl/ScreenChecks.h"
 #include "tests/game/scenes/FramePrediction.h"
 
 using namespace Engine;
@@ -26,17 +27,6 @@ namespace {
 class TestSceneScreenshotTest : public SdlTests::SdlFixture {
 protected:
     TestSceneScreenshotTest() { buildScene = false; }
-
-    // Pixels inside a text's rectangle that have its colour.
-    static int LitPixels(const PngImage& shot, const Text& text) {
-        Rect r = text.rectTransform()->ScreenRect();
-        SdlTests::Rgb color = SdlTests::ToRgb(text.color());
-        int lit = 0;
-        for (int y = static_cast<int>(r.yMin()); y < static_cast<int>(r.yMax()); ++y)
-            for (int x = static_cast<int>(r.xMin()); x < static_cast<int>(r.xMax()); ++x)
-                lit += SdlTests::Near(SdlTests::PixelAt(shot, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f), color, 40) ? 1 : 0;
-        return lit;
-    }
 };
 
 TEST_F(TestSceneScreenshotTest, ItsMainElementsAreDrawnWhereItsLayoutPutsThem) {
@@ -72,7 +62,7 @@ TEST_F(TestSceneScreenshotTest, ItsMainElementsAreDrawnWhereItsLayoutPutsThem) {
         SCOPED_TRACE(text->gameObject().name);
         ASSERT_FALSE(text->text().empty());
         EXPECT_FALSE(frame.CommandsOf(text).empty());
-        EXPECT_GT(LitPixels(shot, *text), 10);
+        EXPECT_GT(SdlTests::LitPixels(shot, text->rectTransform()->ScreenRect(), text->color()), 10);
     }
 
     // The world: the board and the pieces, where the live camera puts them (a window may stand in

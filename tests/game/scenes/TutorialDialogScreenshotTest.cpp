@@ -18,11 +18,15 @@
 #include "game/tutorials/ItemTutorial.h"
 #include "game/tutorials/MergeCharacterTutorial.h"
 #include "game/tutorials/WelcomeTutorial.h"
+#include "tests/engine/sdl/ScreenChecks.h"
 #include "tests/engine/sdl/SdlFixture.h"
 #include "tests/game/scenes/ShopPhaseDriver.h"
 
 namespace {
 
+using SdlTests::Inside;
+using SdlTests::LitPixels;
+using SdlTests::ScreenRectOf;
 using namespace ShopTests;
 using namespace Quellor::Game;
 
@@ -33,25 +37,12 @@ protected:
         inRunTutorialsSeen = false;
     }
 
-    static Engine::Rect RectOf(const Engine::Component& c) { return Engine::RectTransform::Of(c.gameObject())->ScreenRect(); }
-    static bool Inside(const Engine::Rect& inner, const Engine::Rect& outer) {
-        return inner.xMin() >= outer.xMin() - 0.5f && inner.xMax() <= outer.xMax() + 0.5f &&
-               inner.yMin() >= outer.yMin() - 0.5f && inner.yMax() <= outer.yMax() + 0.5f;
-    }
-    static int Lit(const Engine::PngImage& shot, Engine::Rect r, Engine::Color color) {
-        const SdlTests::Rgb want = SdlTests::ToRgb(color);
-        int lit = 0;
-        for (int y = static_cast<int>(r.yMin()); y < static_cast<int>(r.yMax()); ++y)
-            for (int x = static_cast<int>(r.xMin()); x < static_cast<int>(r.xMax()); ++x)
-                lit += SdlTests::Near(SdlTests::PixelAt(shot, x + 0.5f, y + 0.5f), want, 40) ? 1 : 0;
-        return lit;
-    }
     void ExpectReadable(const Engine::PngImage& shot, const Engine::Text& text, Engine::Rect frame) {
         SCOPED_TRACE(text.gameObject().name + " '" + text.text() + "'");
-        EXPECT_TRUE(Inside(RectOf(text), frame));
+        EXPECT_TRUE(Inside(ScreenRectOf(text), frame));
         EXPECT_GE(text.resolvedFontSize(), 16) << "legible on a phone";
-        EXPECT_LE(text.preferredHeight(), RectOf(text).height + 1) << "the whole text fits its box";
-        EXPECT_GT(Lit(shot, RectOf(text), text.color()), 20) << "its glyphs are drawn";
+        EXPECT_LE(text.preferredHeight(), ScreenRectOf(text).height + 1) << "the whole text fits its box";
+        EXPECT_GT(LitPixels(shot, ScreenRectOf(text), text.color()), 20) << "its glyphs are drawn";
     }
 };
 
@@ -67,19 +58,19 @@ TEST_F(TutorialDialogScreenshotTest, TheWelcomePageItsAnswersAndTheHandReadClear
     const Engine::PngImage shot = Shoot("tutorial_dialog.png");
 
     const Engine::Rect screen{0, 0, 540, 960};
-    const Engine::Rect box = RectOf(*dialog.dialogParent.Get());
+    const Engine::Rect box = ScreenRectOf(*dialog.dialogParent.Get());
     EXPECT_TRUE(Inside(box, screen));
     EXPECT_EQ(dialog.dialogText->text(), dialog.dialogQueue[0].dialogtext) << "typed out";
     ExpectReadable(shot, *dialog.dialogText.Get(), box);
-    EXPECT_TRUE(Inside(RectOf(*dialog.characterImage.Get()), box));
-    EXPECT_FALSE(RectOf(*dialog.characterImage.Get()).Overlaps(RectOf(*dialog.dialogText.Get())));
+    EXPECT_TRUE(Inside(ScreenRectOf(*dialog.characterImage.Get()), box));
+    EXPECT_FALSE(ScreenRectOf(*dialog.characterImage.Get()).Overlaps(ScreenRectOf(*dialog.dialogText.Get())));
 
     std::vector<Engine::Rect> answers;
     for (const auto& handle : dialog.Answers()) {
         const DialogAnswer& answer = *handle.Get();
-        const Engine::Rect r = RectOf(answer);
+        const Engine::Rect r = ScreenRectOf(answer);
         EXPECT_TRUE(Inside(r, box));
-        EXPECT_FALSE(r.Overlaps(RectOf(*dialog.dialogText.Get())));
+        EXPECT_FALSE(r.Overlaps(ScreenRectOf(*dialog.dialogText.Get())));
         for (const Engine::Rect& other : answers) EXPECT_FALSE(r.Overlaps(other));
         answers.push_back(r);
         ExpectReadable(shot, *answer.answerText.Get(), r);
@@ -88,12 +79,12 @@ TEST_F(TutorialDialogScreenshotTest, TheWelcomePageItsAnswersAndTheHandReadClear
     // The hand points at the first answer from below its label, not over it.
     const DialogAnswer& first = *dialog.Answers()[0].Get();
     const auto* hand = first.GetComponentInChildren<Yst::Game::TapTutorialHand>();
-    const Engine::Rect handRect = RectOf(*hand->hand.Get());
-    const Engine::Rect circleRect = RectOf(*hand->circle.Get());
+    const Engine::Rect handRect = ScreenRectOf(*hand->hand.Get());
+    const Engine::Rect circleRect = ScreenRectOf(*hand->circle.Get());
     EXPECT_TRUE(Inside(handRect, screen));
     EXPECT_TRUE(circleRect.Overlaps(answers[0])) << "it touches the answer";
     const Engine::Text& label = *first.answerText.Get();
-    const Engine::Rect labelRect = RectOf(label);
+    const Engine::Rect labelRect = ScreenRectOf(label);
     const Engine::Rect glyphs{labelRect.x + (labelRect.width - label.preferredWidth()) / 2,
                               labelRect.y + (labelRect.height - label.preferredHeight()) / 2, label.preferredWidth(),
                               label.preferredHeight()};
@@ -126,10 +117,10 @@ TEST_F(TutorialDialogScreenshotTest, EveryTutorialPageFitsTheBox) {
     for (const auto& page : pages) {
         SCOPED_TRACE(page.dialogtext);
         text.SetText(page.dialogtext);
-        EXPECT_LE(text.preferredHeight(), RectOf(text).height + 1);
+        EXPECT_LE(text.preferredHeight(), ScreenRectOf(text).height + 1);
         for (const std::string& label : page.answers) {
             answer.SetText(label);
-            EXPECT_LE(answer.preferredWidth(), RectOf(answer).width + 1) << label;
+            EXPECT_LE(answer.preferredWidth(), ScreenRectOf(answer).width + 1) << label;
             EXPECT_GE(answer.resolvedFontSize(), 16) << label;
         }
     }

@@ -12,11 +12,15 @@
 #include "BaseScripts/Runtime/WindowService/IWindowService.h"
 #include "engine/ui/Text.h"
 #include "game/tutorials/VideoTutorialWindow.h"
+#include "tests/engine/sdl/ScreenChecks.h"
 #include "tests/engine/sdl/SdlFixture.h"
 #include "tests/game/scenes/ShopPhaseDriver.h"
 
 namespace {
 
+using SdlTests::Inside;
+using SdlTests::LitPixels;
+using SdlTests::ScreenRectOf;
 using namespace ShopTests;
 using namespace Quellor::Game;
 
@@ -31,8 +35,6 @@ protected:
         ShopPhaseDriver::TearDown();
     }
 
-    static Engine::Rect RectOf(const Engine::Component& c) { return Engine::RectTransform::Of(c.gameObject())->ScreenRect(); }
-
     static VideoTutorialWindow* OpenWindow() {
         Tovane::BaseServices::Windows::Window* window = nullptr;
         auto* windows = Tovane::BaseServices::TovaneServices::WindowService();
@@ -40,26 +42,11 @@ protected:
         return dynamic_cast<VideoTutorialWindow*>(window);
     }
 
-    static bool Inside(const Engine::Rect& inner, const Engine::Rect& outer) {
-        return inner.xMin() >= outer.xMin() - 0.5f && inner.xMax() <= outer.xMax() + 0.5f &&
-               inner.yMin() >= outer.yMin() - 0.5f && inner.yMax() <= outer.yMax() + 0.5f;
-    }
-
-    // Pixels inside the rectangle that are near the colour.
-    static int Lit(const Engine::PngImage& shot, Engine::Rect r, Engine::Color color, int tolerance = 40) {
-        const SdlTests::Rgb want = SdlTests::ToRgb(color);
-        int lit = 0;
-        for (int y = static_cast<int>(r.yMin()); y < static_cast<int>(r.yMax()); ++y)
-            for (int x = static_cast<int>(r.xMin()); x < static_cast<int>(r.xMax()); ++x)
-                lit += SdlTests::Near(SdlTests::PixelAt(shot, x + 0.5f, y + 0.5f), want, tolerance) ? 1 : 0;
-        return lit;
-    }
-
     void ExpectReadable(const Engine::PngImage& shot, const Engine::Text& text, Engine::Rect frame) {
         SCOPED_TRACE(text.gameObject().name + " '" + text.text() + "'");
-        EXPECT_TRUE(Inside(RectOf(text), frame));
+        EXPECT_TRUE(Inside(ScreenRectOf(text), frame));
         EXPECT_GE(text.resolvedFontSize(), 18) << "legible on a phone";
-        EXPECT_GT(Lit(shot, RectOf(text), text.color()), 20) << "its glyphs are drawn";
+        EXPECT_GT(LitPixels(shot, ScreenRectOf(text), text.color()), 20) << "its glyphs are drawn";
     }
 };
 
@@ -75,7 +62,7 @@ TEST_F(VideoTutorialScreenshotTest, TheFirstBattleShowsTheTutorialsDecodedClipAn
     const Engine::Rect screen{0, 0, 540, 960};
 
     // The picture: drawn from the clip, in its frame, with the clip's colours (the battle's grass).
-    const Engine::Rect frameRect = RectOf(*w->videoPlayer->transform().parent());
+    const Engine::Rect frameRect = ScreenRectOf(*w->videoPlayer->transform().parent());
     EXPECT_TRUE(Inside(frameRect, screen));
     const Engine::RenderFrame& drawn = renderer->lastFrame();
     const auto commands = drawn.CommandsOf(w->rawImage.Get());
@@ -87,17 +74,18 @@ TEST_F(VideoTutorialScreenshotTest, TheFirstBattleShowsTheTutorialsDecodedClipAn
     EXPECT_GT(picture.height, 400.0f) << "large enough to follow";
     EXPECT_GE(renderer->textureUploadCount(), 1u);
     const Engine::Color grass{0.32f, 0.5f, 0.27f, 1};
-    EXPECT_GT(Lit(shot, picture, grass, 50), static_cast<int>(picture.width * picture.height * 0.1f)) << "the clip's picture";
+    EXPECT_GT(LitPixels(shot, picture, grass, 50), static_cast<int>(picture.width * picture.height * 0.1f))
+        << "the clip's picture";
 
     // The texts and buttons, each inside the panel and apart from the others.
-    const Engine::Rect panel = RectOf(*w->titleText->transform().parent());
+    const Engine::Rect panel = ScreenRectOf(*w->titleText->transform().parent());
     EXPECT_TRUE(Inside(panel, screen));
     ExpectReadable(shot, *w->titleText.Get(), panel);
     ExpectReadable(shot, *w->tutorialText.Get(), panel);
-    std::vector<Engine::Rect> taken = {RectOf(*w->titleText.Get()), frameRect, RectOf(*w->tutorialText.Get()),
-                                       RectOf(*w->indexIndicator.Get())};
+    std::vector<Engine::Rect> taken = {ScreenRectOf(*w->titleText.Get()), frameRect, ScreenRectOf(*w->tutorialText.Get()),
+                                       ScreenRectOf(*w->indexIndicator.Get())};
     for (const Engine::Button* button : {w->back.Get(), w->next.Get()}) {
-        const Engine::Rect r = RectOf(*button);
+        const Engine::Rect r = ScreenRectOf(*button);
         EXPECT_TRUE(Inside(r, panel));
         taken.push_back(r);
         ExpectReadable(shot, *button->GetComponentInChildren<Engine::Text>(), r);
