@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchMain.h"
+
 #include "engine/audio/AudioMixer.h"
 
 namespace {
@@ -58,4 +60,4 @@ void BM_Mix32FilteredVoicesOneSecond(benchmark::State& state) { MixOneSecond(sta
 BENCHMARK(BM_Mix32VoicesOneSecond)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Mix32FilteredVoicesOneSecond)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+QUELLOR_BENCHMARK_MAIN()

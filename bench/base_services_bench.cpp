@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchMain.h"
+
 #include "BaseScripts/Runtime/PoolService/PoolService.h"
 #include "BaseScripts/Runtime/PoolService/PoolServiceSettings.h"
 #include "BaseScripts/Runtime/SaveService/EncryptedSaveHandler.h"
@@ -35,7 +37,7 @@ public:
 void FlushSaveWrites() { Utilities::FileUtilities::Flush(); }
 
 struct BenchDataFolder {
-    std::filesystem::path path = std::filesystem::temp_directory_path() / "quellor-base-services-bench";
+    std::filesystem::path path = BenchSupport::DataFolder() / "base-services";
     BenchDataFolder() {
         std::filesystem::create_directories(path);
         Engine::Paths::SetPersistentDataPath(path.string());
@@ -107,4 +109,4 @@ BENCHMARK(BM_PoolSpawnDespawnCycle);
 
 } // namespace
 
-BENCHMARK_MAIN();
+QUELLOR_BENCHMARK_MAIN()

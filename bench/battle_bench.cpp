@@ -6,6 +6,8 @@
 // with the battle scene's screens over it.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchMain.h"
+
 #include <ctime>
 
 #include <memory>
@@ -311,4 +313,4 @@ BENCHMARK(BM_FightFrameWithScreens)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+QUELLOR_BENCHMARK_MAIN()

@@ -2,6 +2,8 @@
 // Needs QUELLOR_BENCH_DATABASE_URL (client role) and QUELLOR_BENCH_DATABASE_OWNER_URL (owner,
 // seeds the players directly); skips without them.
 #include <benchmark/benchmark.h>
+
+#include "bench/BenchMain.h"
 #include <cstdlib>
 #include <libpq-fe.h>
 #include <string>
@@ -65,4 +67,4 @@ BENCHMARK(LeagueQuery)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+QUELLOR_BENCHMARK_MAIN()

@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchMain.h"
+
 #include "BaseScripts/Runtime/SaveService/ISaveService.h"
 #include "BaseScripts/Runtime/TovaneServices.h"
 #include "engine/core/Core.h"
@@ -26,7 +28,7 @@ using Tovane::BaseServices::TovaneServices;
 
 // The locator and the economy's systems in one scene, on a data folder of its own.
 struct EconomyWorld {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "quellor-economy-bench";
+    std::filesystem::path folder = BenchSupport::DataFolder() / "economy";
     Engine::Application app;
 
     EconomyWorld() {
@@ -110,4 +112,4 @@ BENCHMARK(BM_SavePotionAndChestEntities)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+QUELLOR_BENCHMARK_MAIN()

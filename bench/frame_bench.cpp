@@ -2,6 +2,8 @@
 // sit inactive in a pool, and of raising an event.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchMain.h"
+
 #include "engine/core/Core.h"
 #include "engine/events/Event.h"
 
@@ -62,4 +64,4 @@ BENCHMARK(BM_EventRaise)->Arg(1)->Arg(4)->Arg(32);
 
 } // namespace
 
-BENCHMARK_MAIN();
+QUELLOR_BENCHMARK_MAIN()

@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchMain.h"
+
 #include "BaseScripts/Runtime/CurrencyService/ICurrencyService.h"
 #include "BaseScripts/Runtime/LevelService/ILevelService.h"
 #include "BaseScripts/Runtime/TovaneServices.h"
@@ -52,7 +54,7 @@ void SavePlayer(const std::filesystem::path& dir) {
 
 // Made in a child process, so this process still reads the config assets at its first start.
 std::filesystem::path SavedPlayer() {
-    const auto dir = std::filesystem::temp_directory_path() / ("quellor-menu-bench-" + std::to_string(::getpid()));
+    const auto dir = BenchSupport::DataFolder() / "saved-player";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const pid_t child = ::fork();
@@ -98,4 +100,4 @@ BENCHMARK(ColdStartToMenuFrame)->Name("BM_ColdStartToMenuFrame/warm")->Iteration
 
 } // namespace
 
-BENCHMARK_MAIN();
+QUELLOR_BENCHMARK_MAIN()

@@ -1,6 +1,8 @@
 // The cost of the physics step, of queries and of agent steering with a board's worth of objects.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchMain.h"
+
 #include "engine/core/Core.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -96,4 +98,4 @@ BENCHMARK(BM_NavStep)->Arg(20)->Arg(60);
 
 } // namespace
 
-BENCHMARK_MAIN();
+QUELLOR_BENCHMARK_MAIN()

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchMain.h"
+
 #include "engine/core/Core.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Canvas.h"
@@ -113,4 +115,4 @@ BENCHMARK(BM_PresentationFrameWithDrawList)->Arg(2000)->Unit(benchmark::kMicrose
 
 } // namespace
 
-BENCHMARK_MAIN();
+QUELLOR_BENCHMARK_MAIN()

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchMain.h"
+
 #include <memory>
 
 #include "engine/core/Core.h"
@@ -115,4 +117,4 @@ BENCHMARK(BM_UiTreeDrawnOffscreen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+QUELLOR_BENCHMARK_MAIN()

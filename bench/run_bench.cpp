@@ -2,6 +2,8 @@
 // end; reports how many seconds of game time one second of CPU time simulates.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchMain.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/content/CampaignLevelConfig.h"
@@ -32,4 +34,4 @@ BENCHMARK(BM_ScriptedLevel)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+QUELLOR_BENCHMARK_MAIN()

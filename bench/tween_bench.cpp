@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchMain.h"
+
 #include "engine/core/Core.h"
 #include "engine/tween/Tweening.h"
 
@@ -36,4 +38,4 @@ BENCHMARK(BM_FrameWithLiveTweens)->Arg(2000);
 
 } // namespace
 
-BENCHMARK_MAIN();
+QUELLOR_BENCHMARK_MAIN()

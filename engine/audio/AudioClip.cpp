@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
+#include <vector>
 
 #include "engine/platform/Files.h"
 
@@ -20,6 +22,59 @@ std::uint32_t ReadU32(const char* p) {
 std::uint16_t ReadU16(const char* p) {
     const auto* b = reinterpret_cast<const unsigned char*>(p);
     return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+}
+
+// Reads sample `i` of a payload as `Decode` converts it: a vector is made straight from a range of
+// these, so its floats are written once instead of zeroed first and then overwritten.
+template <class Decode>
+struct DecodingIterator {
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = float;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = float;
+
+    const char* data = nullptr;
+    std::size_t index = 0;
+
+    float operator*() const { return Decode{}(data, index); }
+    DecodingIterator& operator++() {
+        ++index;
+        return *this;
+    }
+    DecodingIterator operator++(int) {
+        DecodingIterator before = *this;
+        ++index;
+        return before;
+    }
+    difference_type operator-(const DecodingIterator& other) const {
+        return static_cast<difference_type>(index) - static_cast<difference_type>(other.index);
+    }
+    bool operator==(const DecodingIterator& other) const { return index == other.index; }
+};
+
+struct DecodePcm8 {
+    float operator()(const char* data, std::size_t i) const {
+        return (static_cast<float>(static_cast<unsigned char>(data[i])) - 128.0f) / 128.0f;
+    }
+};
+struct DecodePcm16 {
+    float operator()(const char* data, std::size_t i) const {
+        return static_cast<float>(static_cast<std::int16_t>(ReadU16(data + i * 2))) / 32768.0f;
+    }
+};
+struct DecodeFloat32 {
+    float operator()(const char* data, std::size_t i) const {
+        std::uint32_t raw = ReadU32(data + i * 4);
+        float value;
+        std::memcpy(&value, &raw, sizeof value);
+        return std::isfinite(value) ? value : 0.0f;
+    }
+};
+
+template <class Decode>
+std::vector<float> DecodeSamples(const char* data, std::size_t count) {
+    return std::vector<float>(DecodingIterator<Decode>{data, 0}, DecodingIterator<Decode>{data, count});
 }
 
 bool Fail(std::string* error, const std::string& message) {
@@ -103,24 +158,11 @@ std::shared_ptr<AudioClip> AudioClip::FromWavBytes(std::string name, std::string
     std::size_t width = static_cast<std::size_t>(bits / 8);
     std::size_t count = payload.size() / width;
     count -= count % static_cast<std::size_t>(channels);
-    std::vector<float> samples(count);
     // One loop a format, so that each runs straight through the samples.
-    const char* __restrict data = payload.data();
-    float* __restrict out = samples.data();
-    if (pcm8) {
-        for (std::size_t i = 0; i < count; ++i)
-            out[i] = (static_cast<float>(static_cast<unsigned char>(data[i])) - 128.0f) / 128.0f;
-    } else if (pcm16) {
-        for (std::size_t i = 0; i < count; ++i)
-            out[i] = static_cast<float>(static_cast<std::int16_t>(ReadU16(data + i * 2))) / 32768.0f;
-    } else {
-        for (std::size_t i = 0; i < count; ++i) {
-            std::uint32_t raw = ReadU32(data + i * 4);
-            float value;
-            std::memcpy(&value, &raw, sizeof value);
-            out[i] = std::isfinite(value) ? value : 0.0f;
-        }
-    }
+    const char* data = payload.data();
+    std::vector<float> samples = pcm8    ? DecodeSamples<DecodePcm8>(data, count)
+                                 : pcm16 ? DecodeSamples<DecodePcm16>(data, count)
+                                         : DecodeSamples<DecodeFloat32>(data, count);
     return std::make_shared<AudioClip>(std::move(name), channels, rate, std::move(samples));
 }
 

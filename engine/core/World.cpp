@@ -82,10 +82,22 @@ void World::ActivateComponent(Component& c) {
 }
 
 void World::OnActiveChanged(GameObject& go) {
-    std::vector<Handle<GameObject>> tree;
+    if (activationBuffers.size() <= activationDepth) activationBuffers.push_back(std::make_unique<ActivationBuffers>());
+    ActivationBuffers& buffers = *activationBuffers[activationDepth];
+    struct Level {
+        World& world;
+        ActivationBuffers& buffers;
+        ~Level() {
+            buffers.tree.clear();
+            buffers.components.clear();
+            --world.activationDepth;
+        }
+    } level{*this, buffers};
+    ++activationDepth;
+    std::vector<Handle<GameObject>>& tree = buffers.tree;
     CollectTree(go, tree);
     // One buffer for every object's components: pooled objects go on and off many times a fight.
-    std::vector<Handle<Component>> comps;
+    std::vector<Handle<Component>>& comps = buffers.components;
     for (auto& h : tree) {
         GameObject* g = h.Get();
         if (g == nullptr) continue;

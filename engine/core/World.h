@@ -102,6 +102,14 @@ private:
     StageList stages[3];
 
     std::vector<Component*> components;
+    // The object trees and component lists of the activations under way, one a nesting level (an
+    // OnEnable or OnDisable may switch other objects), kept so pooled objects switch without allocating.
+    struct ActivationBuffers {
+        std::vector<Handle<GameObject>> tree;
+        std::vector<Handle<Component>> components;
+    };
+    std::vector<std::unique_ptr<ActivationBuffers>> activationBuffers;
+    std::size_t activationDepth = 0;
     std::vector<Component*> pendingStart;
     std::vector<Component*> pendingAwake;
     int constructionDepth = 0;

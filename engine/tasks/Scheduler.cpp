@@ -65,8 +65,7 @@ void Scheduler::Recycle(std::vector<std::shared_ptr<WaitEntry>>& batch) {
     constexpr std::size_t MaxFreeEntries = 512;
     for (auto& e : batch)
         if (e && e->pooled && e.use_count() == 1 && freeEntries.size() < MaxFreeEntries) {
-            *e = WaitEntry{};
-            e->pooled = true;
+            e->Reset();
             freeEntries.push_back(std::move(e));
         }
     batch.clear();

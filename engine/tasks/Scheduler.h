@@ -31,6 +31,21 @@ struct WaitEntry {
     bool cancelled = false; // resumed because its token was cancelled
     bool dead = false;      // the waiting frame was destroyed
     bool pooled = false;    // made by Scheduler::NewEntry, so nothing else refers to it weakly
+
+    // Back to a fresh entry's values, keeping `pooled`; cheaper than assigning a new entry, as
+    // an empty predicate and token are left alone.
+    void Reset() {
+        handle = nullptr;
+        promise = nullptr;
+        kind = WaitKind::Yield;
+        target = 0;
+        frame = 0;
+        if (predicate) predicate = nullptr;
+        if (token.CanBeCanceled()) token = CancellationToken();
+        signaled = false;
+        cancelled = false;
+        dead = false;
+    }
 };
 
 class Scheduler {

@@ -119,7 +119,16 @@ void CharacterBoardView::LateUpdate() {
             const std::string_view text(digits, static_cast<std::size_t>(written.ptr - digits));
             if (marker->mark != text) marker->mark.assign(text);
             const Engine::Camera* camera = Engine::Camera::main();
-            const Engine::Vector3 left = camera != nullptr ? camera->transform().right() * -1.0f : Engine::Vector3::Left();
+            Engine::Vector3 left = Engine::Vector3::Left();
+            if (camera != nullptr) {
+                const Engine::Quaternion turn = camera->transform().rotation();
+                if (!cameraLeftKnown || !SameBits(turn, cameraTurn)) {
+                    cameraLeftKnown = true;
+                    cameraTurn = turn;
+                    cameraLeft = (turn * Engine::Vector3::Right()) * -1.0f;
+                }
+                left = cameraLeft;
+            }
             const Engine::Vector3 target = shown->transform().position() + starMarkerOffset + left * starMarkerSide;
             Engine::Transform& pose = marker->transform();
             const Engine::Matrix4x4 frame = pose.parent() != nullptr ? pose.parent()->localToWorldMatrix() : Engine::Matrix4x4{};

@@ -58,6 +58,10 @@ private:
     // What the marker was last placed from. Placing it costs the inverse of its parent's world
     // matrix, so it is placed again only when the point or that matrix changed, or it was moved.
     bool markerPlaced = false;
+    // The camera's left for the last camera turn seen: it follows from the turn alone.
+    bool cameraLeftKnown = false;
+    Engine::Quaternion cameraTurn;
+    Engine::Vector3 cameraLeft;
     Engine::Vector3 markerTarget;
     Engine::Matrix4x4 markerFrame;
     Engine::Vector3 markerLocal;
