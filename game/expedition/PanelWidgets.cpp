@@ -18,7 +18,7 @@ using Engine::GameObject;
 
 const Engine::Color PanelWidgets::PanelColor{0.11f, 0.12f, 0.16f, 1.0f};
 const Engine::Color PanelWidgets::BlockColor{0.18f, 0.2f, 0.26f, 1.0f};
-const Engine::Color PanelWidgets::TextColor{0.96f, 0.96f, 0.96f, 1.0f};
+const Engine::Color PanelWidgets::TextColor = UiKit::LightText;
 const Engine::Color PanelWidgets::DimTextColor{0.78f, 0.8f, 0.86f, 1.0f};
 const Engine::Color PanelWidgets::HealthColor{0.32f, 0.78f, 0.36f, 1.0f};
 const Engine::Color PanelWidgets::ShieldColor{0.85f, 0.85f, 0.85f, 1.0f};

@@ -22,7 +22,7 @@ using Engine::GameObject;
 
 constexpr Engine::Vector2 CardSize{440, 190};
 const Engine::Color CardFace{0.12f, 0.14f, 0.2f, 1};
-const Engine::Color Light{0.96f, 0.96f, 0.96f, 1};
+constexpr Engine::Color Light = UiKit::LightText;
 const Engine::Color Dark{0.08f, 0.08f, 0.1f, 1};
 
 // A frame in the rarity's colour around a dark face; the ribbon with the rarity's name across the

@@ -14,8 +14,8 @@ namespace Quellor::Game {
 using Engine::GameObject;
 using Engine::Vector2;
 
-const Engine::Color ProgressionWidgets::Light{0.96f, 0.96f, 0.96f, 1.0f};
-const Engine::Color ProgressionWidgets::Gold{1.0f, 0.84f, 0.3f, 1.0f};
+const Engine::Color ProgressionWidgets::Light = UiKit::LightText;
+const Engine::Color ProgressionWidgets::Gold = UiKit::GoldText;
 const Engine::Color ProgressionWidgets::Panel{0.11f, 0.13f, 0.19f, 0.98f};
 const Engine::Color ProgressionWidgets::Card{0.22f, 0.26f, 0.36f, 1.0f};
 const Engine::Color ProgressionWidgets::Green{0.22f, 0.62f, 0.32f, 1.0f};

@@ -32,8 +32,8 @@ namespace {
 using Engine::GameObject;
 using Engine::Vector2;
 
-const Engine::Color Light{0.96f, 0.96f, 0.96f, 1.0f};
-const Engine::Color GoldText{1.0f, 0.84f, 0.3f, 1.0f};
+constexpr Engine::Color Light = UiKit::LightText;
+constexpr Engine::Color GoldText = UiKit::GoldText;
 const Engine::Color ScreenColor{0.1f, 0.12f, 0.18f, 1.0f};
 const Engine::Color HeaderColor{0.16f, 0.19f, 0.27f, 1.0f};
 const Engine::Color PriceBarColor{0.05f, 0.06f, 0.09f, 0.75f};

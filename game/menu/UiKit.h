@@ -2,7 +2,7 @@
 // The small pieces every screen built in code is made of: a rectangle placed on its parent or
 // stretched over it, a picture, a label, a button with its label, rows and columns, and the
 // library's sounds. Each screen keeps its own look by what it passes; nothing here picks a colour
-// or a size for it.
+// or a size for it, beyond the two text colours every screen shares.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -21,6 +21,11 @@ class SoundFileObject;
 }
 
 namespace Quellor::Game::UiKit {
+
+// The text colours the screens share: light text on the dark panels, gold for money and the
+// highlights.
+inline constexpr Engine::Color LightText{0.96f, 0.96f, 0.96f, 1.0f};
+inline constexpr Engine::Color GoldText{1.0f, 0.84f, 0.3f, 1.0f};
 
 // How a label is set: a zero minFontSize keeps the size; above zero the label shrinks down to it
 // to fit its rectangle instead of running past it.

@@ -42,7 +42,7 @@ using Engine::GameObject;
 using Engine::RectTransform;
 using Engine::Vector2;
 
-const Color TextColor{0.96f, 0.96f, 0.96f, 1};
+constexpr Color TextColor = UiKit::LightText;
 const Color PanelColor{0.09f, 0.11f, 0.16f, 0.82f};
 const Color ScrimColor{0.03f, 0.04f, 0.07f, 0.78f};
 const Color WinColor{1.0f, 0.82f, 0.25f, 1};

@@ -32,8 +32,8 @@ namespace {
 using Engine::GameObject;
 using Engine::Vector2;
 
-const Engine::Color Light{0.96f, 0.96f, 0.96f, 1.0f};
-const Engine::Color Gold{1.0f, 0.84f, 0.3f, 1.0f};
+constexpr Engine::Color Light = UiKit::LightText;
+constexpr Engine::Color Gold = UiKit::GoldText;
 const Engine::Color PanelColor{0.13f, 0.15f, 0.22f, 0.96f};
 const Engine::Color CardColor{0.24f, 0.28f, 0.38f, 1.0f};
 const Engine::Color SlotColor{0.2f, 0.23f, 0.32f, 0.92f};

@@ -25,8 +25,8 @@ namespace {
 using Engine::GameObject;
 using Engine::Vector2;
 
-const Engine::Color Light{0.96f, 0.96f, 0.96f, 1.0f};
-const Engine::Color Gold{1.0f, 0.84f, 0.3f, 1.0f};
+constexpr Engine::Color Light = UiKit::LightText;
+constexpr Engine::Color Gold = UiKit::GoldText;
 const Engine::Color Dim{0.62f, 0.66f, 0.74f, 1.0f};
 const Engine::Color FrameColor{0.07f, 0.08f, 0.12f, 1.0f};
 const Engine::Color StillColor{0.2f, 0.25f, 0.36f, 1.0f};
