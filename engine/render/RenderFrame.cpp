@@ -20,47 +20,23 @@ void RenderFrame::Clear() {
 
 void RenderFrame::AddPolygon(RenderPass pass, const Object* source, std::span<const Vector2> points, Color color) {
     if (points.size() < 3 || color.a <= 0.0f) return;
-    RenderCommand c;
-    c.type = RenderCommandType::Polygon;
-    c.pass = pass;
-    c.source = source;
-    c.first = static_cast<int>(vertices.size());
-    c.count = static_cast<int>(points.size());
-    c.clipped = clipped;
-    c.clip = clip;
+    PushCommand(RenderCommandType::Polygon, pass, source, static_cast<int>(vertices.size()), static_cast<int>(points.size()));
     for (const Vector2& p : points) vertices.push_back({p, color});
-    commands.push_back(c);
 }
 
 void RenderFrame::AddPolygon(RenderPass pass, const Object* source, std::span<const RenderVertex> polygon) {
     if (polygon.size() < 3) return;
     bool visible = std::any_of(polygon.begin(), polygon.end(), [](const RenderVertex& v) { return v.color.a > 0.0f; });
     if (!visible) return;
-    RenderCommand c;
-    c.type = RenderCommandType::Polygon;
-    c.pass = pass;
-    c.source = source;
-    c.first = static_cast<int>(vertices.size());
-    c.count = static_cast<int>(polygon.size());
-    c.clipped = clipped;
-    c.clip = clip;
+    PushCommand(RenderCommandType::Polygon, pass, source, static_cast<int>(vertices.size()), static_cast<int>(polygon.size()));
     vertices.insert(vertices.end(), polygon.begin(), polygon.end());
-    commands.push_back(c);
 }
 
 void RenderFrame::AddText(RenderPass pass, const Object* source, RenderText text) {
     if (text.color.a <= 0.0f || !(text.pixelSize >= 1.0f)) return;
     if (text.text.find_first_not_of(" \t") == std::string::npos) return;
-    RenderCommand c;
-    c.type = RenderCommandType::Text;
-    c.pass = pass;
-    c.source = source;
-    c.first = static_cast<int>(texts.size());
-    c.count = 1;
-    c.clipped = clipped;
-    c.clip = clip;
+    PushCommand(RenderCommandType::Text, pass, source, static_cast<int>(texts.size()), 1);
     texts.push_back(std::move(text));
-    commands.push_back(c);
 }
 
 RenderPicture RenderPicture::Upright(std::string glyph, Vector2 center, float size, Color tint) {
@@ -77,31 +53,27 @@ void RenderFrame::AddPicture(RenderPass pass, const Object* source, RenderPictur
     if (picture.glyph.empty() || picture.tint.a <= 0.0f) return;
     const auto& q = picture.corners;
     if (Vector2::Distance(q[0], q[1]) < 1.0f || Vector2::Distance(q[0], q[3]) < 1.0f) return;
-    RenderCommand c;
-    c.type = RenderCommandType::Picture;
-    c.pass = pass;
-    c.source = source;
-    c.first = static_cast<int>(pictures.size());
-    c.count = 1;
-    c.clipped = clipped;
-    c.clip = clip;
+    PushCommand(RenderCommandType::Picture, pass, source, static_cast<int>(pictures.size()), 1);
     pictures.push_back(std::move(picture));
-    commands.push_back(c);
 }
 
 void RenderFrame::AddTexture(RenderPass pass, const Object* source, RenderTexture texture) {
     if (texture.texture.empty() || texture.tint.a <= 0.0f) return;
     const auto& q = texture.corners;
     if (Vector2::Distance(q[0], q[1]) < 1.0f || Vector2::Distance(q[0], q[3]) < 1.0f) return;
+    PushCommand(RenderCommandType::Texture, pass, source, static_cast<int>(textures.size()), 1);
+    textures.push_back(std::move(texture));
+}
+
+void RenderFrame::PushCommand(RenderCommandType type, RenderPass pass, const Object* source, int first, int count) {
     RenderCommand c;
-    c.type = RenderCommandType::Texture;
+    c.type = type;
     c.pass = pass;
     c.source = source;
-    c.first = static_cast<int>(textures.size());
-    c.count = 1;
+    c.first = first;
+    c.count = count;
     c.clipped = clipped;
     c.clip = clip;
-    textures.push_back(std::move(texture));
     commands.push_back(c);
 }
 

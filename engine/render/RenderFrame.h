@@ -117,6 +117,9 @@ public:
     static void Collect(RenderFrame& out);
 
 private:
+    // Appends the command for items [first, first + count) of its kind's list, under the current clip.
+    void PushCommand(RenderCommandType type, RenderPass pass, const Object* source, int first, int count);
+
     bool clipped = false;
     Rect clip;
 };
