@@ -229,25 +229,27 @@ void BM_DemoFightScene(benchmark::State& state) {
 }
 BENCHMARK(BM_DemoFightScene)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
 
-// One frame of a running demo fight of N a side, as the game would show it: the frame's update,
-// the UI's layout and the draw list of the world and the UI (not its rasterising). Everybody is
-// kept at full health, so every character, bar and HUD element stays on screen.
-void BM_FightFrame(benchmark::State& state) {
-    Engine::Log::SetStderrEnabled(false);
-    Engine::Application app;
+// Steps the demo fight of `perSide` a side, loaded as BM_DemoFightScene loads it, until its fight starts.
+void StartFightScene(Engine::Application& app, std::int64_t perSide) {
     Engine::Random::InitState(7);
-    LoadFightScene(FightAssetFor(state.range(0)));
+    LoadFightScene(FightAssetFor(perSide));
     CombatManager* combat = nullptr;
     for (int i = 0; i < 600 && (combat == nullptr || !combat->isCombat); ++i) {
         app.Step();
         if (combat == nullptr) combat = CombatManager::Instance();
     }
+}
+
+// Measures one frame of the running fight, as the game would show it: the frame's update, the UI's
+// layout and the draw list of the world and the UI (not its rasterising). Everybody is kept at full
+// health, so every character, bar and HUD element stays on screen; the measuring starts past the
+// lead-in, when the fronts have met and the abilities have started.
+void MeasureFightFrames(benchmark::State& state, Engine::Application& app) {
     auto topUp = [] {
         for (CharacterBase* c : GameCharacterManager::Instance()->LiveCharacters()) c->CurrentHealth = c->StatValue("max_health");
         for (CharacterBase* c : EnemyManager::Instance()->LiveCharacters()) c->CurrentHealth = c->StatValue("max_health");
     };
     Engine::RenderFrame frame;
-    // Past the lead-in: the fronts have met and the abilities have started.
     for (int i = 0; i < 180; ++i) {
         topUp();
         app.Step();
@@ -262,6 +264,14 @@ void BM_FightFrame(benchmark::State& state) {
     state.counters["commands"] = static_cast<double>(frame.commands.size());
     state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
 }
+
+// One frame of a running demo fight of N a side.
+void BM_FightFrame(benchmark::State& state) {
+    Engine::Log::SetStderrEnabled(false);
+    Engine::Application app;
+    StartFightScene(app, state.range(0));
+    MeasureFightFrames(state, app);
+}
 BENCHMARK(BM_FightFrame)->Arg(8)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 // As BM_FightFrame, with the battle scene's screens over the fight, every one a fight shows on:
@@ -270,13 +280,7 @@ BENCHMARK(BM_FightFrame)->Arg(8)->Arg(16)->Unit(benchmark::kMicrosecond);
 void BM_FightFrameWithScreens(benchmark::State& state) {
     Engine::Log::SetStderrEnabled(false);
     Engine::Application app;
-    Engine::Random::InitState(7);
-    LoadFightScene(FightAssetFor(state.range(0)));
-    CombatManager* combat = nullptr;
-    for (int i = 0; i < 600 && (combat == nullptr || !combat->isCombat); ++i) {
-        app.Step();
-        if (combat == nullptr) combat = CombatManager::Instance();
-    }
+    StartFightScene(app, state.range(0));
     FightScene* scene = Engine::FindObjectOfType<FightScene>();
     Engine::Canvas* canvas = scene != nullptr && scene->statusText ? scene->statusText->canvas() : nullptr;
     if (canvas == nullptr) {
@@ -290,24 +294,7 @@ void BM_FightFrameWithScreens(benchmark::State& state) {
     if (auto* strip = Engine::FindObjectOfType<ExpeditionRoundIndicators>()) strip->OnRoundStart(0, RoundData{});
     screens->TutorialDialog()->Setup({{"Drag a potion onto the board to help your heroes.", {"Show me", "Later"}}}, {});
     screens->GameTutorialHand()->TapAnimation({270, 300, 0});
-    auto topUp = [] {
-        for (CharacterBase* c : GameCharacterManager::Instance()->LiveCharacters()) c->CurrentHealth = c->StatValue("max_health");
-        for (CharacterBase* c : EnemyManager::Instance()->LiveCharacters()) c->CurrentHealth = c->StatValue("max_health");
-    };
-    Engine::RenderFrame frame;
-    for (int i = 0; i < 180; ++i) {
-        topUp();
-        app.Step();
-        Engine::RenderFrame::Collect(frame);
-    }
-    for (auto _ : state) {
-        topUp();
-        app.Step();
-        Engine::RenderFrame::Collect(frame);
-        benchmark::DoNotOptimize(frame.commands.data());
-    }
-    state.counters["commands"] = static_cast<double>(frame.commands.size());
-    state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
+    MeasureFightFrames(state, app);
 }
 BENCHMARK(BM_FightFrameWithScreens)->Arg(16)->Unit(benchmark::kMicrosecond);
 
