@@ -16,20 +16,13 @@ void CharacterCard::Init(const Quellor::Game::CharacterData* data) {
     characterData = data;
     CharacterSystem* collection = CharacterSystem::Instance();
     if (data == nullptr || collection == nullptr) return;
-    isMaxLevel = collection->IsMaxlevel(data->id);
-    level = collection->GetCharacterLevel(data->id);
-    if (isMaxLevel) {
-        currentCardCount = requiredCardCount = 1;
-    } else {
-        currentCardCount = collection->GetCardCount(data->id);
-        requiredCardCount = collection->GetCardsRequiredForLevel(level);
-    }
+    const CharacterSystem::CardProgress progress = collection->GetCardProgress(data->id);
+    level = progress.level;
+    isMaxLevel = progress.isMaxLevel;
+    currentCardCount = progress.currentCardCount;
+    requiredCardCount = progress.requiredCardCount;
     if (Engine::Image* image = characterImage.Get()) image->SetSprite(data->icon);
-    if (Engine::Image* role = roleIcon.Get()) {
-        const std::string* icon =
-            collection->CharacterDatas() != nullptr ? collection->CharacterDatas()->GetRoleIcon(data->characterRole) : nullptr;
-        role->SetSprite(icon != nullptr ? *icon : std::string());
-    }
+    if (Engine::Image* role = roleIcon.Get()) role->SetSprite(collection->GetRoleIcon(*data));
     if (Engine::Text* text = levelText.Get()) text->SetText(std::to_string(level));
     if (Engine::Text* text = currentCardtext.Get())
         text->SetText(isMaxLevel ? std::string("Max")

@@ -22,14 +22,11 @@ void DetailedCardMenuController::Init(const Quellor::Game::CharacterData* data) 
     CharacterSystem* collection = CharacterSystem::Instance();
     characterData = data;
     if (data == nullptr || collection == nullptr) return;
-    level = collection->GetCharacterLevel(data->id);
-    isMaxLevel = collection->IsMaxlevel(data->id);
-    if (isMaxLevel) {
-        currentCardCount = requiredCardCount = 1;
-    } else {
-        currentCardCount = collection->GetCardCount(data->id);
-        requiredCardCount = collection->GetCardsRequiredForLevel(level);
-    }
+    const CharacterSystem::CardProgress progress = collection->GetCardProgress(data->id);
+    level = progress.level;
+    isMaxLevel = progress.isMaxLevel;
+    currentCardCount = progress.currentCardCount;
+    requiredCardCount = progress.requiredCardCount;
     requiredGoldCount = collection->GetGoldRequiredForLevel(level);
 
     if (HeroStatsPanel* panel = statsPanel.Get()) {
@@ -41,11 +38,7 @@ void DetailedCardMenuController::Init(const Quellor::Game::CharacterData* data) 
     if (MenuCharacterController* model = menuCharacterController.Get()) model->ShowCharacter(data);
 
     if (Engine::Image* image = characterImage.Get()) image->SetSprite(data->icon);
-    if (Engine::Image* role = roleIcon.Get()) {
-        const std::string* icon =
-            collection->CharacterDatas() != nullptr ? collection->CharacterDatas()->GetRoleIcon(data->characterRole) : nullptr;
-        role->SetSprite(icon != nullptr ? *icon : std::string());
-    }
+    if (Engine::Image* role = roleIcon.Get()) role->SetSprite(collection->GetRoleIcon(*data));
     if (Engine::Text* text = levelText.Get()) text->SetText(std::to_string(level));
     if (Engine::Text* text = levelUpgradeText.Get())
         text->SetText(isMaxLevel ? std::string("Max") : Engine::Format(UpgradeFormat, level + 1));

@@ -20,11 +20,7 @@ void CharacterRewardCard::Init(const RewardData& data, RewardCardStyle cardStyle
 
     const int level = collection->GetCharacterLevel(hero->id);
     if (Engine::Image* image = rewardImage.Get()) image->SetSprite(hero->icon);
-    if (Engine::Image* role = roleImage.Get()) {
-        const std::string* icon =
-            collection->CharacterDatas() != nullptr ? collection->CharacterDatas()->GetRoleIcon(hero->characterRole) : nullptr;
-        role->SetSprite(icon != nullptr ? *icon : std::string());
-    }
+    if (Engine::Image* role = roleImage.Get()) role->SetSprite(collection->GetRoleIcon(*hero));
     CardInfoReferences& info = InfoReferences();
     SetText(info.nameText, hero->name);
     SetText(info.amountText, "x" + std::to_string(data.Count));

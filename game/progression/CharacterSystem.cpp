@@ -185,6 +185,24 @@ int CharacterSystem::GetCardCount(const std::string& characterId) {
     return cards == nullptr ? 0 : *cards;
 }
 
+CharacterSystem::CardProgress CharacterSystem::GetCardProgress(const std::string& characterId) {
+    CardProgress progress;
+    progress.isMaxLevel = IsMaxlevel(characterId);
+    progress.level = GetCharacterLevel(characterId);
+    if (progress.isMaxLevel) {
+        progress.currentCardCount = progress.requiredCardCount = 1;
+    } else {
+        progress.currentCardCount = GetCardCount(characterId);
+        progress.requiredCardCount = GetCardsRequiredForLevel(progress.level);
+    }
+    return progress;
+}
+
+std::string CharacterSystem::GetRoleIcon(const Quellor::Game::CharacterData& data) const {
+    const std::string* icon = characterDatas != nullptr ? characterDatas->GetRoleIcon(data.characterRole) : nullptr;
+    return icon != nullptr ? *icon : std::string();
+}
+
 int CharacterSystem::GetCardsRequiredForLevel(int index) const {
     if (index > static_cast<int>(cardsRequiredForLevel.size()) - 1) return UnavailablePrice;
     return cardsRequiredForLevel[static_cast<std::size_t>(std::max(index, 1) - 1)].requiredCardCount;

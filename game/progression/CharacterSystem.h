@@ -57,6 +57,17 @@ public:
     int GetCardsRequiredForLevel(int index) const;
     int GetGoldRequiredForLevel(int index) const;
 
+    // What a hero card shows of a hero's level: a hero at its maximum shows one card of one.
+    struct CardProgress {
+        int level = 1;
+        bool isMaxLevel = false;
+        int currentCardCount = 0;
+        int requiredCardCount = 0;
+    };
+    CardProgress GetCardProgress(const std::string& characterId);
+    // The sprite of the hero's role, empty when the list has none for it.
+    std::string GetRoleIcon(const Quellor::Game::CharacterData& data) const;
+
     // The first definition of the whole list with this id, or null.
     const CharacterData* GetCharacterDataById(std::string_view characterId) const;
     int GetOwnedCharacterCount();
