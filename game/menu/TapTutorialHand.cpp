@@ -32,7 +32,7 @@ void TapTutorialHand::DoAnimation() {
     DoAnimation(rect != nullptr ? rect->localPosition() : Engine::Vector3::Zero(), true);
 }
 
-bool TapTutorialHand::HangFromTheSideOnScreen(const Engine::RectTransform& handRect) {
+bool TapTutorialHand::UpdateHangingSide() {
     Engine::RectTransform* root = RectTransform();
     if (root == nullptr) return false;
     if (!edgeAnchorsKept) {
@@ -40,16 +40,30 @@ bool TapTutorialHand::HangFromTheSideOnScreen(const Engine::RectTransform& handR
         keptAnchorMax = root->anchorMax();
         edgeAnchorsKept = true;
     }
-    root->SetAnchors(keptAnchorMin, keptAnchorMax);
     // Only a hand hung from the lower edge of what it points at can move to the upper one.
-    if (keptAnchorMin.y != 0.0f || keptAnchorMax.y != 0.0f || root->parent() == nullptr) return false;
-    const Engine::Rect picture = handRect.ScreenRect();
-    const float fingertip = Engine::RectTransformUtility::WorldToScreenPoint(nullptr, transform().position()).y;
-    // The picture hangs below the fingertip by about its height; off the screen's foot, the hand
-    // points down at the upper edge instead.
-    if (fingertip - picture.height >= 0.0f) return false;
-    root->SetAnchors({keptAnchorMin.x, 1.0f}, {keptAnchorMax.x, 1.0f});
+    bool above = false;
+    const auto* button = dynamic_cast<const Engine::RectTransform*>(transform().parent());
+    const Engine::RectTransform* picture = handTransform.Get();
+    if (keptAnchorMin.y == 0.0f && keptAnchorMax.y == 0.0f && button != nullptr && picture != nullptr) {
+        // Where the fingertip is when hung from the lower edge; the picture hangs below it by about
+        // its height. Off the screen's foot, the hand points down at the upper edge instead.
+        float fingertip = Engine::RectTransformUtility::WorldToScreenPoint(nullptr, transform().position()).y;
+        if (root->anchorMin().y == 1.0f) fingertip -= button->ScreenRect().height;
+        above = fingertip - picture->ScreenRect().height < 0.0f;
+    }
+    if (sidePlaced && above == hangsAbove) return false;
+    root->SetAnchors(above ? Engine::Vector2{keptAnchorMin.x, 1.0f} : keptAnchorMin,
+                     above ? Engine::Vector2{keptAnchorMax.x, 1.0f} : keptAnchorMax);
+    hangsAbove = above;
+    sidePlaced = true;
     return true;
+}
+
+void TapTutorialHand::LateUpdate() {
+    // The button may still be sliding in when the hand comes: its side is looked at again until
+    // the hand is closed.
+    if (!sidePlaced) return;
+    if (UpdateHangingSide()) transform().SetRotation(Engine::Quaternion::Euler(0, 0, tilt + (hangsAbove ? 180.0f : 0.0f)));
 }
 
 void TapTutorialHand::KillCloseFades() {
@@ -74,10 +88,11 @@ void TapTutorialHand::DoAnimation(Engine::Vector3 position, bool isLocalPos) {
         else
             rect->SetPosition(position);
 
-        const bool flipped = HangFromTheSideOnScreen(*rect);
+        sidePlaced = false;
+        UpdateHangingSide();
         const float screenX = Engine::RectTransformUtility::WorldToScreenPoint(nullptr, transform().position()).x;
-        const float tilt = (screenX < Engine::Screen::Width() * 0.5f ? -15.0f : -75.0f) + (flipped ? 180.0f : 0.0f);
-        transform().SetRotation(Engine::Quaternion::Euler(0, 0, tilt));
+        tilt = screenX < Engine::Screen::Width() * 0.5f ? -15.0f : -75.0f;
+        transform().SetRotation(Engine::Quaternion::Euler(0, 0, tilt + (hangsAbove ? 180.0f : 0.0f)));
 
         const std::string id = AnimId();
         FadeImage(*handImage, 0, 1, 0.35f).SetId(id);
@@ -97,6 +112,7 @@ void TapTutorialHand::DoAnimation(Engine::Vector3 position, bool isLocalPos) {
 }
 
 void TapTutorialHand::Close() {
+    sidePlaced = false;
     Engine::DOTween::Kill(AnimId());
     KillCloseFades();
     if (Engine::Image* handImage = hand.Get()) handFadeOut = FadeImage(*handImage, 1, 0, 0.35f);

@@ -32,17 +32,23 @@ public:
     // Stops the loop and fades the hand out; the caller returns it to the pool.
     void Close();
 
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
     void KillCloseFades();
-    // Moves a hand that would hang off the bottom of the screen to the upper edge of its button;
-    // true when it did, and the hand is turned upside down to point down.
-    bool HangFromTheSideOnScreen(const Engine::RectTransform& handRect);
+    // Hangs the hand from its button's upper edge while hanging below the lower one would take it
+    // off the screen, from the lower edge otherwise; true when it moved.
+    bool UpdateHangingSide();
 
     Engine::Vector2 keptAnchorMin;
     Engine::Vector2 keptAnchorMax;
     bool edgeAnchorsKept = false;
+    // Set while the tap loop runs: the side is then kept up to date.
+    bool sidePlaced = false;
+    bool hangsAbove = false;
+    // The lean towards the screen's middle, before turning upside down.
+    float tilt = 0.0f;
     Engine::Tween handFadeOut;
     Engine::Tween circleFadeOut;
 };

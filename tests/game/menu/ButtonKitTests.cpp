@@ -231,6 +231,14 @@ TEST_F(TapHandTests, AHandThatWouldHangOffTheScreenPointsDownFromTheButtonsTop) 
         button->HideTutorialHand();
         StepFrames(2);
     }
+
+    // A button sliding up into place after its hand came: the hand follows it back below.
+    foot.ShowTutorialHand();
+    ASSERT_NE(foot.TapTutorialHand(), nullptr);
+    EXPECT_EQ(foot.TapTutorialHand()->RectTransform()->anchorMin().y, 1.0f);
+    Engine::RectTransform::Of(foot.gameObject())->SetAnchoredPosition({0, 480});
+    StepFrames(1);
+    EXPECT_EQ(foot.TapTutorialHand()->RectTransform()->anchorMin().y, 0.0f);
 }
 
 class FeatureButtonTests : public ButtonKitTests {
